@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+
+// Maps an object or component of a copied tree to its copy; anything else maps to itself.
+using RemapFn = std::function<Object*(Object*)>;
+
+// How the engine handles one C++ type of setting without knowing it: copying and remapping
+// the references inside a cloned tree. Loading and dumping add their own traits per type.
+template <class X>
+struct FieldTraits {
+    static void remap(X&, const RemapFn&) {}
+};
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static void remap(Ref<T>& ref, const RemapFn& map) {
+        // A dead handle stays dead; its old address may already belong to someone else.
+        if (T* target = ref.get()) {
+            Object* mapped = map(target);
+            if (mapped != target) ref = Ref<T>(dynamic_cast<T*>(mapped));
+        }
+    }
+};
+
+template <class X>
+struct FieldTraits<std::vector<X>> {
+    static void remap(std::vector<X>& values, const RemapFn& map) {
+        for (auto& v : values)
+            FieldTraits<X>::remap(v, map);
+    }
+};
+
+struct FieldOps {
+    void (*copy)(void* dst, const void* src);
+    void (*remap)(void* value, const RemapFn& map);
+    const std::type_info* type;
+};
+
+template <class X>
+const FieldOps& fieldOps() {
+    static const FieldOps ops{
+        [](void* dst, const void* src) { *static_cast<X*>(dst) = *static_cast<const X*>(src); },
+        [](void* value, const RemapFn& map) {
+            FieldTraits<X>::remap(*static_cast<X*>(value), map);
+        },
+        &typeid(X)};
+    return ops;
+}
+
+struct FieldInfo {
+    std::string name;
+    std::function<void*(Component&)> address;
+    const FieldOps* ops = nullptr;
+
+    template <class X>
+    X* as(Component& c) const {
+        return *ops->type == typeid(X) ? static_cast<X*>(address(c)) : nullptr;
+    }
+};
+
+// Which lifecycle hooks a type overrides; only those are called each frame.
+enum HookBits : std::uint32_t {
+    kHookPhysicsStep = 1u << 0,
+    kHookUpdate = 1u << 1,
+    kHookAfterUpdate = 1u << 2,
+    kHookImmediateGui = 1u << 3,
+};
+
+struct TypeInfo {
+    std::string name;
+    const TypeInfo* base = nullptr;
+    std::function<std::unique_ptr<Component>()> create; // empty for abstract types
+    std::vector<FieldInfo> fields;                      // base fields first
+    std::uint32_t hooks = 0;
+
+    bool isA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            if (t == &other) return true;
+        return false;
+    }
+    const FieldInfo* field(std::string_view fieldName) const {
+        for (const auto& f : fields)
+            if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+};
+
+// Collects the settings a component type describes with
+//   template <class V> static void describe(V& v) { v("speed", &Mover::speed); }
+template <class T>
+class FieldCollector {
+public:
+    explicit FieldCollector(std::vector<FieldInfo>& out) : out_(out) {}
+
+    template <class X, class C>
+    requires std::is_base_of_v<C, T>
+    void operator()(std::string_view name, X C::*member) {
+        out_.push_back(
+            FieldInfo{std::string(name),
+                      [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); },
+                      &fieldOps<X>()});
+    }
+
+private:
+    std::vector<FieldInfo>& out_;
+};
+
+template <class T>
+const TypeInfo& typeInfoOf();
+
+namespace detail {
+
+template <class T>
+concept HasDescribe = requires(FieldCollector<T>& c) {
+    T::describe(c);
+};
+
+template <class T>
+TypeInfo makeTypeInfo() {
+    TypeInfo info;
+    info.name = std::string(T::typeName());
+    if constexpr (!std::is_same_v<T, typename T::Base>) {
+        const TypeInfo& base = typeInfoOf<typename T::Base>();
+        info.base = &base;
+        info.fields = base.fields;
+    }
+    if constexpr (HasDescribe<T>) {
+        // Only a type's own describe adds fields; an inherited one was counted by its base.
+        bool own = true;
+        if constexpr (!std::is_same_v<T, typename T::Base> && HasDescribe<typename T::Base>)
+            own = &T::template describe<FieldCollector<T>> !=
+                  &T::Base::template describe<FieldCollector<T>>;
+        if (own) {
+            FieldCollector<T> collector(info.fields);
+            T::describe(collector);
+        }
+    }
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.hooks = T::template hookMask<T>();
+    return info;
+}
+
+} // namespace detail
+
+template <class T>
+const TypeInfo& typeInfoOf() {
+    static const TypeInfo info = detail::makeTypeInfo<T>();
+    return info;
+}
+
+} // namespace engine
+
+// Declares a component type to the engine: its name, its base and its type information.
+#define ENGINE_COMPONENT(Type, BaseType)                                                           \
+public:                                                                                            \
+    using Base [[maybe_unused]] = BaseType;                                                        \
+    static constexpr std::string_view typeName() {                                                 \
+        return #Type;                                                                              \
+    }                                                                                              \
+    const ::engine::TypeInfo& typeInfo() const override {                                          \
+        return ::engine::typeInfoOf<Type>();                                                       \
+    }                                                                                              \
+                                                                                                   \
+public:

@@ -1,0 +1,25 @@
+#include "engine/testing/TestWorld.h"
+
+#include <cmath>
+
+#include "engine/core/Statics.h"
+
+namespace engine::harness {
+
+TestWorld::TestWorld() {
+    log::setConsoleQuiet(true);
+    statics::resetAll();
+    world_ = std::make_unique<World>();
+}
+
+TestWorld::~TestWorld() {
+    world_.reset();
+    statics::resetAll();
+}
+
+void TestWorld::seconds(double seconds) {
+    const auto n = static_cast<int>(std::llround(seconds / static_cast<double>(dt_)));
+    frames(n);
+}
+
+} // namespace engine::harness

@@ -1,0 +1,7 @@
+#include "game/register.h"
+
+namespace park {
+
+void registerGame() {}
+
+} // namespace park
