@@ -56,8 +56,9 @@ int main() {
     });
 
     const int frames = 90;
-    for (int i = 0; i < frames; ++i) world.step(1.0f / 60.0f);
-    std::printf("ran %d frames (%.2f s of game time) with %zu objects\n", frames,
-                world.clock().now, park.transform().childCount() + size_t{2});
+    for (int i = 0; i < frames; ++i)
+        world.step(1.0f / 60.0f);
+    std::printf("ran %d frames (%.2f s of game time) with %zu objects\n", frames, world.clock().now,
+                park.transform().childCount() + size_t{2});
     return 0;
 }

@@ -23,9 +23,11 @@ void BM_FrameStep(benchmark::State& state) {
     log::setConsoleQuiet(true);
     statics::resetAll();
     World world;
-    for (int i = 0; i < state.range(0); ++i) world.createObject("o").addComponent<Idle>();
+    for (int i = 0; i < state.range(0); ++i)
+        world.createObject("o").addComponent<Idle>();
     world.step(1.0f / 60.0f);
-    for (auto _ : state) world.step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameStep)->Arg(10000);
@@ -33,9 +35,11 @@ BENCHMARK(BM_FrameStep)->Arg(10000);
 // The floor: the same number of virtual calls in a plain loop.
 void BM_VirtualCallLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainUpdatable>> objects;
-    for (int i = 0; i < state.range(0); ++i) objects.push_back(makePlainUpdatable());
+    for (int i = 0; i < state.range(0); ++i)
+        objects.push_back(makePlainUpdatable());
     for (auto _ : state)
-        for (auto& o : objects) o->onUpdate();
+        for (auto& o : objects)
+            o->onUpdate();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_VirtualCallLoop)->Arg(10000);
@@ -50,7 +54,8 @@ void BM_Tweens(benchmark::State& state) {
         tween::moveX(o.transform(), 10.0f, 1.0e9f);
     }
     world.step(1.0f / 60.0f);
-    for (auto _ : state) world.step(1.0f / 60.0f);
+    for (auto _ : state)
+        world.step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }

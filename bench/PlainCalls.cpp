@@ -8,4 +8,6 @@ struct PlainImpl final : PlainUpdatable {
 };
 } // namespace
 
-std::unique_ptr<PlainUpdatable> makePlainUpdatable() { return std::make_unique<PlainImpl>(); }
+std::unique_ptr<PlainUpdatable> makePlainUpdatable() {
+    return std::make_unique<PlainImpl>();
+}

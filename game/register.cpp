@@ -2,6 +2,7 @@
 
 namespace park {
 
-void registerGame() {}
+void registerGame() {
+}
 
 } // namespace park

@@ -165,14 +165,16 @@ template <class T>
 void Component::callLater(void (T::*method)(), float seconds) {
     static_assert(std::is_base_of_v<Component, T>);
     T* self = static_cast<T*>(this);
-    addCall(MethodKey::of(method), [self, method] { (self->*method)(); }, seconds, -1.0f);
+    addCall(
+        MethodKey::of(method), [self, method] { (self->*method)(); }, seconds, -1.0f);
 }
 
 template <class T>
 void Component::callRepeating(void (T::*method)(), float seconds, float interval) {
     static_assert(std::is_base_of_v<Component, T>);
     T* self = static_cast<T*>(this);
-    addCall(MethodKey::of(method), [self, method] { (self->*method)(); }, seconds, interval);
+    addCall(
+        MethodKey::of(method), [self, method] { (self->*method)(); }, seconds, interval);
 }
 
 template <class T>

@@ -59,7 +59,8 @@ public:
                            [](const auto& h) { return !h->life || h->life->alive; });
     }
     void clear() {
-        for (auto& h : handlers_) h->removed = true;
+        for (auto& h : handlers_)
+            h->removed = true;
         handlers_.clear();
     }
 

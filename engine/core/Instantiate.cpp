@@ -24,7 +24,8 @@ std::unique_ptr<SceneObject> World::cloneTree(const SceneObject& original,
             continue;
         }
         std::unique_ptr<Component> made = type.create();
-        for (const FieldInfo& f : type.fields) f.ops->copy(f.address(*made), f.address(*c));
+        for (const FieldInfo& f : type.fields)
+            f.ops->copy(f.address(*made), f.address(*c));
         made->object_ = copy.get();
         map[c.get()] = made.get();
         copy->components_.push_back(std::move(made));
@@ -39,15 +40,15 @@ std::unique_ptr<SceneObject> World::cloneTree(const SceneObject& original,
 }
 
 SceneObject& World::placeClone(std::unique_ptr<SceneObject> clone,
-                               const std::unordered_map<Object*, Object*>& map,
-                               Transform* parent) {
+                               const std::unordered_map<Object*, Object*>& map, Transform* parent) {
     const RemapFn remap = [&map](Object* o) -> Object* {
         auto it = map.find(o);
         return it == map.end() ? o : it->second;
     };
     for (const auto& [from, to] : map)
         if (auto* c = dynamic_cast<Component*>(to))
-            for (const FieldInfo& f : c->typeInfo().fields) f.ops->remap(f.address(*c), remap);
+            for (const FieldInfo& f : c->typeInfo().fields)
+                f.ops->remap(f.address(*c), remap);
     SceneObject& root = *clone;
     attach(std::move(clone), parent, scene_.get());
     return root;

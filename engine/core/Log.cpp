@@ -47,21 +47,35 @@ void write(Level level, std::string_view text) {
         if (std::find(s.sinks.begin(), s.sinks.end(), sink) != s.sinks.end()) sink->write(line);
 }
 
-void addSink(Sink* sink) { state().sinks.push_back(sink); }
+void addSink(Sink* sink) {
+    state().sinks.push_back(sink);
+}
 
 void removeSink(Sink* sink) {
     auto& v = state().sinks;
     v.erase(std::remove(v.begin(), v.end(), sink), v.end());
 }
 
-void setConsoleLevel(Level level) { state().consoleLevel = level; }
-void setConsoleQuiet(bool quiet) { state().quiet = quiet; }
-void setFrame(std::uint64_t frame) { state().frame = frame; }
+void setConsoleLevel(Level level) {
+    state().consoleLevel = level;
+}
+void setConsoleQuiet(bool quiet) {
+    state().quiet = quiet;
+}
+void setFrame(std::uint64_t frame) {
+    state().frame = frame;
+}
 
-Capture::Capture() { addSink(this); }
-Capture::~Capture() { removeSink(this); }
+Capture::Capture() {
+    addSink(this);
+}
+Capture::~Capture() {
+    removeSink(this);
+}
 
-bool Capture::contains(std::string_view text) const { return count(text) > 0; }
+bool Capture::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 bool Capture::containsError(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
@@ -78,7 +92,8 @@ int Capture::count(std::string_view text) const {
 std::vector<std::string> Capture::texts() const {
     std::vector<std::string> out;
     out.reserve(lines_.size());
-    for (const auto& l : lines_) out.push_back(l.text);
+    for (const auto& l : lines_)
+        out.push_back(l.text);
     return out;
 }
 

@@ -26,17 +26,19 @@ public:
 };
 
 void write(Level level, std::string_view text);
-inline void info(std::string_view text) { write(Level::Info, text); }
-inline void error(std::string_view text) { write(Level::Error, text); }
+inline void info(std::string_view text) {
+    write(Level::Info, text);
+}
+inline void error(std::string_view text) {
+    write(Level::Error, text);
+}
 
 template <class... Args>
-    requires(sizeof...(Args) > 0)
-void info(fmt::format_string<Args...> f, Args&&... args) {
+requires(sizeof...(Args) > 0) void info(fmt::format_string<Args...> f, Args&&... args) {
     write(Level::Info, fmt::format(f, std::forward<Args>(args)...));
 }
 template <class... Args>
-    requires(sizeof...(Args) > 0)
-void error(fmt::format_string<Args...> f, Args&&... args) {
+requires(sizeof...(Args) > 0) void error(fmt::format_string<Args...> f, Args&&... args) {
     write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 

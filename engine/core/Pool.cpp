@@ -33,7 +33,9 @@ Pools& pools() {
     return p;
 }
 
-std::size_t classOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+std::size_t classOf(std::size_t size) {
+    return (size + kGrain - 1) / kGrain - 1;
+}
 
 } // namespace
 #endif

@@ -44,11 +44,14 @@ Generator& generator() {
     return g;
 }
 
-[[maybe_unused]] const bool registered = (statics::onReset("Random", [] { Random::seed(Random::kDefaultSeed); }), true);
+[[maybe_unused]] const bool registered =
+    (statics::onReset("Random", [] { Random::seed(Random::kDefaultSeed); }), true);
 
 } // namespace
 
-void Random::seed(std::uint64_t seed) { generator().seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    generator().seed(seed);
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -66,6 +69,8 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(generator().next()) / 4294967295.0);
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 } // namespace engine

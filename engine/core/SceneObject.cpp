@@ -13,7 +13,8 @@ SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_
 
 SceneObject::~SceneObject() {
     // Whatever way the memory goes, no handle may follow it afterwards.
-    for (auto& c : components_) c->markDead();
+    for (auto& c : components_)
+        c->markDead();
     markDead();
 }
 
@@ -29,13 +30,15 @@ void SceneObject::setActive(bool active) {
 
 Scene& SceneObject::scene() const {
     const Transform* t = transform_;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return *t->object().rootScene_;
 }
 
 bool SceneObject::isKept() const {
     const Transform* t = transform_;
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     const Scene* s = t->object().rootScene_;
     return s && s->isKeptRoot();
 }

@@ -100,8 +100,7 @@ private:
 
 namespace detail {
 template <class T>
-concept DeclaresComponent =
-    std::is_same_v<decltype(&T::typeInfo), const TypeInfo& (T::*)() const>;
+concept DeclaresComponent = std::is_same_v<decltype(&T::typeInfo), const TypeInfo& (T::*)() const>;
 void attachComponent(SceneObject& object, Component& component);
 } // namespace detail
 
@@ -147,7 +146,8 @@ template <class T>
 std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* own : getComponents<T>()) out.push_back(own);
+    for (T* own : getComponents<T>())
+        out.push_back(own);
     for (int i = 0; i < transform_->childCount(); ++i)
         for (T* found : transform_->child(i)->object().getComponentsInChildren<T>(includeInactive))
             out.push_back(found);

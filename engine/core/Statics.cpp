@@ -24,7 +24,8 @@ void onReset(std::string owner, std::function<void()> reset) {
 }
 
 void resetAll() {
-    for (auto& [name, fn] : resets()) fn();
+    for (auto& [name, fn] : resets())
+        fn();
 }
 
 } // namespace engine::statics

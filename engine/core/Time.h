@@ -7,12 +7,12 @@ namespace engine {
 // The clock of the running world. Game time is real time times the scale; a scale of 0 stops
 // game time, game-time waits, delayed calls, physics and tweens, but not real-time waits.
 struct Clock {
-    double now = 0.0;          // game seconds since the world started
-    double unscaledNow = 0.0;  // real seconds since the world started
-    float delta = 0.0f;        // game seconds of this frame (0.02 inside a physics step)
+    double now = 0.0;         // game seconds since the world started
+    double unscaledNow = 0.0; // real seconds since the world started
+    float delta = 0.0f;       // game seconds of this frame (0.02 inside a physics step)
     float unscaledDelta = 0.0f;
     float scale = 1.0f;
-    std::uint64_t frame = 0;   // frames stepped so far
+    std::uint64_t frame = 0; // frames stepped so far
     bool inPhysicsStep = false;
 };
 

@@ -14,7 +14,8 @@ void Transform::markDirty() {
     if (dirty_) return;
     dirty_ = true;
     if (watched_) object().world().noteMoved(*this);
-    for (auto& c : children_) c->transform().markDirty();
+    for (auto& c : children_)
+        c->transform().markDirty();
 }
 
 void Transform::setLocalPosition(vec3 p) {
@@ -45,7 +46,9 @@ const glm::mat4& Transform::localToWorld() const {
     return world_;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 vec3 Transform::transformPoint(vec3 local) const {
     return vec3(localToWorld() * vec4(local, 1.0f));
@@ -55,7 +58,9 @@ vec3 Transform::inverseTransformPoint(vec3 world) const {
     return vec3(worldToLocal() * vec4(world, 1.0f));
 }
 
-vec3 Transform::position() const { return vec3(localToWorld()[3]); }
+vec3 Transform::position() const {
+    return vec3(localToWorld()[3]);
+}
 
 void Transform::setPosition(vec3 p) {
     if (!parent_) {
@@ -162,7 +167,8 @@ Transform* Transform::find(std::string_view path) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 

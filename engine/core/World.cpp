@@ -49,7 +49,8 @@ World::World() : scene_(std::make_unique<Scene>()), kept_(std::make_unique<Scene
 
 World::~World() {
     // Tear down without calling game hooks: the game is gone.
-    for (auto& e : routines_) e->routine = Routine();
+    for (auto& e : routines_)
+        e->routine = Routine();
     routines_.clear();
     calls_.clear();
     for (Scene* s : {scene_.get(), kept_.get()})
@@ -68,7 +69,9 @@ World& World::current() {
     return *gCurrent;
 }
 
-bool World::exists() { return gCurrent != nullptr; }
+bool World::exists() {
+    return gCurrent != nullptr;
+}
 
 void World::step(float dt) {
     ++stepDepth_;
@@ -79,21 +82,28 @@ void World::step(float dt) {
     clock_.now += clock_.delta;
     clock_.unscaledNow += dt;
 
-    for (auto& [type, m] : modules_) m->readInput();
-    for (auto& [type, m] : modules_) m->userInterface();
+    for (auto& [type, m] : modules_)
+        m->readInput();
+    for (auto& [type, m] : modules_)
+        m->userInterface();
     runPendingStarts();
     runPhysics();
-    for (auto& [type, m] : modules_) m->pointerHooks();
+    for (auto& [type, m] : modules_)
+        m->pointerHooks();
     runHooks<&Component::onUpdate>(kListUpdate, "onUpdate");
     runCalls();
     runRoutines();
-    for (auto& [type, m] : modules_) m->advanceTweens();
-    for (auto& [type, m] : modules_) m->animate();
+    for (auto& [type, m] : modules_)
+        m->advanceTweens();
+    for (auto& [type, m] : modules_)
+        m->animate();
     runHooks<&Component::onAfterUpdate>(kListAfterUpdate, "onAfterUpdate");
     runHooks<&Component::onImmediateGui>(kListGui, "onImmediateGui");
-    for (auto& [type, m] : modules_) m->draw();
+    for (auto& [type, m] : modules_)
+        m->draw();
     runPendingDestroys();
-    for (auto& [type, m] : modules_) m->endFrame();
+    for (auto& [type, m] : modules_)
+        m->endFrame();
     --stepDepth_;
     releaseGraveyard();
 }
@@ -107,7 +117,8 @@ void World::runPhysics() {
         clock_.inPhysicsStep = true;
         clock_.delta = Time::kPhysicsStep;
         runHooks<&Component::onPhysicsStep>(kListPhysics, "onPhysicsStep");
-        for (auto& [type, m] : modules_) m->physicsStep(Time::kPhysicsStep);
+        for (auto& [type, m] : modules_)
+            m->physicsStep(Time::kPhysicsStep);
         clock_.inPhysicsStep = false;
         clock_.delta = frameDelta;
     }
@@ -131,7 +142,8 @@ void World::refreshActiveTree(SceneObject& object) {
     syncComponents(object);
     // Hooks may reshape the tree; walk a snapshot and skip what left it.
     std::vector<Ref<SceneObject>> children;
-    for (const auto& c : object.transform_->children_) children.emplace_back(c.get());
+    for (const auto& c : object.transform_->children_)
+        children.emplace_back(c.get());
     for (auto& c : children)
         if (SceneObject* child = c.get())
             if (child->transform_->parent_ == object.transform_) refreshActiveTree(*child);
@@ -147,7 +159,8 @@ void World::syncComponents(SceneObject& object) {
     }
     std::vector<Ref<Component>> comps;
     comps.reserve(object.components_.size());
-    for (const auto& c : object.components_) comps.emplace_back(c.get());
+    for (const auto& c : object.components_)
+        comps.emplace_back(c.get());
     for (auto& c : comps)
         if (Component* comp = c.get()) syncComponent(*comp);
 }
@@ -308,8 +321,8 @@ void World::attach(std::unique_ptr<SceneObject> object, Transform* parent, Scene
                    int index) {
     SceneObject& o = *object;
     auto& list = parent ? parent->children_ : scene->roots_;
-    auto pos = index < 0 || index > static_cast<int>(list.size()) ? list.end()
-                                                                   : list.begin() + index;
+    auto pos =
+        index < 0 || index > static_cast<int>(list.size()) ? list.end() : list.begin() + index;
     list.insert(pos, std::move(object));
     o.transform_->parent_ = parent;
     o.rootScene_ = parent ? nullptr : scene;
@@ -330,7 +343,8 @@ void World::keepAcrossScenes(SceneObject& object) {
 }
 
 void World::resetScene(std::string name, int buildIndex) {
-    while (!scene_->roots_.empty()) destroyNow(scene_->roots_.back().get());
+    while (!scene_->roots_.empty())
+        destroyNow(scene_->roots_.back().get());
     scene_->name_ = std::move(name);
     scene_->buildIndex_ = buildIndex;
 }
@@ -395,7 +409,8 @@ void World::destroyTree(SceneObject& o) {
 
 void World::disableTree(SceneObject& o) {
     o.destroyed_ = true;
-    for (auto& [type, m] : modules_) m->objectDestroyed(o);
+    for (auto& [type, m] : modules_)
+        m->objectDestroyed(o);
     const bool wasActive = o.activeInHierarchy_;
     o.activeInHierarchy_ = false;
     if (wasActive) stopRoutinesOf(o);
@@ -463,7 +478,8 @@ void World::quit() {
     std::vector<Ref<Component>> all;
     forEachObject(
         [&](SceneObject& o) {
-            for (const auto& c : o.components_) all.emplace_back(c.get());
+            for (const auto& c : o.components_)
+                all.emplace_back(c.get());
         },
         true);
     for (auto& r : all)
@@ -547,9 +563,7 @@ void World::runCalls() {
 }
 
 void World::removeCallsOf(const Component& component, const MethodKey* key) {
-    auto matches = [&](Call& c) {
-        return c.owner.raw() == &component && (!key || c.key == *key);
-    };
+    auto matches = [&](Call& c) { return c.owner.raw() == &component && (!key || c.key == *key); };
     for (auto& c : calls_)
         if (matches(c)) c.cancelled = true;
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
@@ -574,9 +588,13 @@ void Component::addCall(MethodKey key, std::function<void()> fn, float delay, fl
     w.calls_.push_back(std::move(call));
 }
 
-void Component::removeCalls(const MethodKey* key) { world().removeCallsOf(*this, key); }
+void Component::removeCalls(const MethodKey* key) {
+    world().removeCallsOf(*this, key);
+}
 
-void Component::cancelAllCalls() { removeCalls(nullptr); }
+void Component::cancelAllCalls() {
+    removeCalls(nullptr);
+}
 
 bool Component::hasCall(const MethodKey& key) const {
     const World& w = world();
@@ -632,7 +650,8 @@ bool World::routineReady(const Routine::promise_type& p, const Clock& clock) {
 
 void World::resumeRoutine(RoutineEntry& e) {
     Routine::Handle leaf = e.routine.handle();
-    while (leaf.promise().child) leaf = leaf.promise().child;
+    while (leaf.promise().child)
+        leaf = leaf.promise().child;
     if (!routineReady(leaf.promise(), clock_)) return;
     e.running = true;
     ++stepDepth_; // the routine may destroy its own object; keep the memory until we return
@@ -697,9 +716,13 @@ RoutineId Component::startRoutine(Routine routine) {
     return world().startRoutine(*this, std::move(routine));
 }
 
-void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
+void Component::stopRoutine(RoutineId id) {
+    world().stopRoutine(id);
+}
 
-void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+void Component::stopAllRoutines() {
+    world().stopRoutinesOf(*this);
+}
 
 void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
@@ -717,7 +740,9 @@ detail::WaitAwaiter wait(float seconds) {
 detail::WaitAwaiter waitRealtime(float seconds) {
     return {Routine::Wait::RealTime, static_cast<double>(seconds), {}};
 }
-detail::WaitAwaiter nextFrame() { return {Routine::Wait::Frame, 0.0, {}}; }
+detail::WaitAwaiter nextFrame() {
+    return {Routine::Wait::Frame, 0.0, {}};
+}
 detail::WaitAwaiter waitUntil(std::function<bool()> predicate) {
     return {Routine::Wait::Until, 0.0, std::move(predicate)};
 }

@@ -28,14 +28,14 @@ public:
     WorldModule(const WorldModule&) = delete;
     WorldModule& operator=(const WorldModule&) = delete;
 
-    virtual void readInput() {}                // 1
-    virtual void userInterface() {}            // 2
-    virtual void physicsStep(float /*dt*/) {}  // 4, after the behaviours' onPhysicsStep
-    virtual void pointerHooks() {}             // 5
-    virtual void advanceTweens() {}            // 8
-    virtual void animate() {}                  // 9
-    virtual void draw() {}                     // 12
-    virtual void endFrame() {}                 // 13, after destroys
+    virtual void readInput() {}               // 1
+    virtual void userInterface() {}           // 2
+    virtual void physicsStep(float /*dt*/) {} // 4, after the behaviours' onPhysicsStep
+    virtual void pointerHooks() {}            // 5
+    virtual void advanceTweens() {}           // 8
+    virtual void animate() {}                 // 9
+    virtual void draw() {}                    // 12
+    virtual void endFrame() {}                // 13, after destroys
     // An object is being destroyed (its components still exist).
     virtual void objectDestroyed(SceneObject&) {}
 
@@ -250,14 +250,16 @@ void visitTree(SceneObject& o, F& f, bool includeInactive) {
     if (o.isDestroyed() || (!includeInactive && !o.activeInHierarchy())) return;
     f(o);
     Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i) visitTree(t.child(i)->object(), f, includeInactive);
+    for (int i = 0; i < t.childCount(); ++i)
+        visitTree(t.child(i)->object(), f, includeInactive);
 }
 } // namespace detail
 
 template <class F>
 void World::forEachObject(F&& f, bool includeInactive) const {
     for (const Scene* s : {scene_.get(), kept_.get()})
-        for (const auto& root : s->roots()) detail::visitTree(*root, f, includeInactive);
+        for (const auto& root : s->roots())
+            detail::visitTree(*root, f, includeInactive);
 }
 
 template <class T>
@@ -273,7 +275,8 @@ template <class T>
 std::vector<T*> World::findObjectsOfType() const {
     std::vector<T*> out;
     forEachObject([&](SceneObject& o) {
-        for (T* c : o.getComponents<T>()) out.push_back(c);
+        for (T* c : o.getComponents<T>())
+            out.push_back(c);
     });
     return out;
 }

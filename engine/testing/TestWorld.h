@@ -22,7 +22,8 @@ public:
 
     void frame() { world_->step(dt_); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     // Steps whole frames until `seconds` of real time have passed.
     void seconds(double seconds);

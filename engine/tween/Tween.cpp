@@ -78,12 +78,18 @@ bool Handle::isActive() const {
 
 // ---- makers -----------------------------------------------------------------------------------
 
-Handle move(Transform& t, vec3 to, float s) { return make(t, Kind::Move, vec4(to, 0), s); }
+Handle move(Transform& t, vec3 to, float s) {
+    return make(t, Kind::Move, vec4(to, 0), s);
+}
 Handle localMove(Transform& t, vec3 to, float s) {
     return make(t, Kind::LocalMove, vec4(to, 0), s);
 }
-Handle moveX(Transform& t, float x, float s) { return make(t, Kind::MoveX, vec4(x), s); }
-Handle moveY(Transform& t, float y, float s) { return make(t, Kind::MoveY, vec4(y), s); }
+Handle moveX(Transform& t, float x, float s) {
+    return make(t, Kind::MoveX, vec4(x), s);
+}
+Handle moveY(Transform& t, float y, float s) {
+    return make(t, Kind::MoveY, vec4(y), s);
+}
 Handle localMoveX(Transform& t, float x, float s) {
     return make(t, Kind::LocalMoveX, vec4(x), s);
 }
@@ -100,9 +106,15 @@ Handle rotateAround(Transform& t, vec3 axis, float degrees, float s) {
     Handle h = make(t, Kind::RotateAround, vec4(glm::normalize(axis), degrees), s);
     return h;
 }
-Handle scale(Transform& t, vec3 to, float s) { return make(t, Kind::Scale, vec4(to, 0), s); }
-Handle scaleX(Transform& t, float x, float s) { return make(t, Kind::ScaleX, vec4(x), s); }
-Handle scaleY(Transform& t, float y, float s) { return make(t, Kind::ScaleY, vec4(y), s); }
+Handle scale(Transform& t, vec3 to, float s) {
+    return make(t, Kind::Scale, vec4(to, 0), s);
+}
+Handle scaleX(Transform& t, float x, float s) {
+    return make(t, Kind::ScaleX, vec4(x), s);
+}
+Handle scaleY(Transform& t, float y, float s) {
+    return make(t, Kind::ScaleY, vec4(y), s);
+}
 
 Handle color(Component& colored, vec4 to, float s) {
     if (!dynamic_cast<Colored*>(&colored)) {
@@ -137,10 +149,18 @@ bool isTweening(const SceneObject& target) {
     if (auto* s = system()) s->forTarget(target, [&](auto&) { any = true; });
     return any;
 }
-void pause(const Component& target) { pause(target.object()); }
-void resume(const Component& target) { resume(target.object()); }
-void kill(const Component& target) { kill(target.object()); }
-bool isTweening(const Component& target) { return isTweening(target.object()); }
+void pause(const Component& target) {
+    pause(target.object());
+}
+void resume(const Component& target) {
+    resume(target.object());
+}
+void kill(const Component& target) {
+    kill(target.object());
+}
+bool isTweening(const Component& target) {
+    return isTweening(target.object());
+}
 
 // ---- system -----------------------------------------------------------------------------------
 

@@ -33,7 +33,7 @@ public:
     struct Tween {
         std::uint64_t id = 0;
         Kind kind = Kind::Move;
-        Ref<Component> target;       // the transform or the coloured component
+        Ref<Component> target;              // the transform or the coloured component
         const SceneObject* owner = nullptr; // for pause and kill by target; checked via target
         float duration = 0.0f;
         float elapsed = 0.0f;

@@ -58,9 +58,9 @@ TEST_F(MisuseTest, DestroyedComponentsNeverRunTheirPendingCallbacks) {
     f.callLater(&Follower::ping, 0.1f);
     f.startRoutine(f.forever());
     bool tweenDone = false, tweenStepped = false;
-    tween::moveX(o.transform(), 5.0f, 0.2f)
-        .onComplete([&] { tweenDone = true; })
-        .onStep([&] { tweenStepped = true; });
+    tween::moveX(o.transform(), 5.0f, 0.2f).onComplete([&] { tweenDone = true; }).onStep([&] {
+        tweenStepped = true;
+    });
     Ref<Follower> ref(f);
     tw->destroyNow(o);
     EXPECT_FALSE(ref);

@@ -29,7 +29,8 @@ TEST(RandomTest, IntegerRangesExcludeTheTopAndFloatRangesIncludeBothEnds) {
 TEST(RandomTest, TheSameSeedGivesTheSameNumbersAndResetRestoresTheStartSeed) {
     auto draw = [] {
         std::vector<int> v;
-        for (int i = 0; i < 50; ++i) v.push_back(Random::range(0, 1000));
+        for (int i = 0; i < 50; ++i)
+            v.push_back(Random::range(0, 1000));
         return v;
     };
     Random::seed(99);

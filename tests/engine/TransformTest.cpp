@@ -109,7 +109,8 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
     const vec3 cases[] = {{0, 0, 0}, {0, 0, 90}, {0, 180, 0}, {30, 60, 270}, {350, 10, 5}};
-    for (vec3 e : cases) expectNear(eulerFromQuat(quatFromEuler(e)), e, 1e-3f);
+    for (vec3 e : cases)
+        expectNear(eulerFromQuat(quatFromEuler(e)), e, 1e-3f);
 }
 
 TEST_F(TransformTest, WorldYTweenWinsWhileTheParentMoves) {
