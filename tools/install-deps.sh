@@ -2,8 +2,11 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(
-    cmake ninja-build g++ pkg-config
-    libglm-dev libfmt-dev libspdlog-dev
+    cmake ninja-build g++ pkg-config git
+    libglm-dev libfmt-dev libspdlog-dev libbox2d-dev nlohmann-json3-dev libmsgpack-cxx-dev
+    libcli11-dev libsqlite3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    librsvg2-bin fonts-dejavu-core xvfb xdotool
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
 )
