@@ -14,24 +14,29 @@ struct Size {
     int h = kDefaultHeight;
 };
 
-Size& size() {
+Size& currentSize() {
     static Size s;
     return s;
 }
 
-[[maybe_unused]] const bool registered = (statics::onReset("Screen", [] { size() = Size{}; }), true);
+[[maybe_unused]] const bool registered =
+    (statics::onReset("Screen", [] { currentSize() = Size{}; }), true);
 
 } // namespace
 
-int Screen::width() { return size().w; }
-int Screen::height() { return size().h; }
+int Screen::width() {
+    return currentSize().w;
+}
+int Screen::height() {
+    return currentSize().h;
+}
 
 void Screen::setSize(int width, int height) {
     if (width <= 0 || height <= 0) {
         log::error("screen size {}x{} refused", width, height);
         return;
     }
-    size() = Size{width, height};
+    currentSize() = Size{width, height};
 }
 
 } // namespace engine

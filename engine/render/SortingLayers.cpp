@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> defaults() { return {"Default", "Character_Layer", "Drag_Layer"}; }
+std::vector<std::string> defaults() {
+    return {"Default", "Character_Layer", "Drag_Layer"};
+}
 
 std::vector<std::string>& list() {
     static std::vector<std::string> l = defaults();
@@ -25,7 +27,9 @@ void SortingLayers::set(std::vector<std::string> names) {
     list() = std::move(names);
 }
 
-const std::vector<std::string>& SortingLayers::names() { return list(); }
+const std::vector<std::string>& SortingLayers::names() {
+    return list();
+}
 
 int SortingLayers::rank(std::string_view name) {
     const auto& l = list();
