@@ -9,44 +9,18 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/FieldTraits.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class Component;
 
-// Maps an object or component of a copied tree to its copy; anything else maps to itself.
-using RemapFn = std::function<Object*(Object*)>;
-
-// How the engine handles one C++ type of setting without knowing it: copying and remapping
-// the references inside a cloned tree. Loading and dumping add their own traits per type.
-template <class X>
-struct FieldTraits {
-    static void remap(X&, const RemapFn&) {}
-};
-
-template <class T>
-struct FieldTraits<Ref<T>> {
-    static void remap(Ref<T>& ref, const RemapFn& map) {
-        // A dead handle stays dead; its old address may already belong to someone else.
-        if (T* target = ref.get()) {
-            Object* mapped = map(target);
-            if (mapped != target) ref = Ref<T>(dynamic_cast<T*>(mapped));
-        }
-    }
-};
-
-template <class X>
-struct FieldTraits<std::vector<X>> {
-    static void remap(std::vector<X>& values, const RemapFn& map) {
-        for (auto& v : values)
-            FieldTraits<X>::remap(v, map);
-    }
-};
-
 struct FieldOps {
     void (*copy)(void* dst, const void* src);
     void (*remap)(void* value, const RemapFn& map);
+    bool (*read)(void* value, const Json& j, ReadContext& ctx, AssetKind kind);
+    Json (*write)(const void* value);
     const std::type_info* type;
 };
 
@@ -57,6 +31,10 @@ const FieldOps& fieldOps() {
         [](void* value, const RemapFn& map) {
             FieldTraits<X>::remap(*static_cast<X*>(value), map);
         },
+        [](void* value, const Json& j, ReadContext& ctx, AssetKind kind) {
+            return FieldTraits<X>::read(*static_cast<X*>(value), j, ctx, kind);
+        },
+        [](const void* value) { return FieldTraits<X>::write(*static_cast<const X*>(value)); },
         &typeid(X)};
     return ops;
 }
@@ -65,6 +43,7 @@ struct FieldInfo {
     std::string name;
     std::function<void*(Component&)> address;
     const FieldOps* ops = nullptr;
+    AssetKind asset = AssetKind::None;
 
     template <class X>
     X* as(Component& c) const {
@@ -106,13 +85,14 @@ class FieldCollector {
 public:
     explicit FieldCollector(std::vector<FieldInfo>& out) : out_(out) {}
 
+    // `asset` marks a text setting (or list of them) that names a sprite, clip or template.
     template <class X, class C>
     requires std::is_base_of_v<C, T>
-    void operator()(std::string_view name, X C::*member) {
+    void operator()(std::string_view name, X C::*member, AssetKind asset = AssetKind::None) {
         out_.push_back(
             FieldInfo{std::string(name),
                       [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); },
-                      &fieldOps<X>()});
+                      &fieldOps<X>(), asset});
     }
 
 private:

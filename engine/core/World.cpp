@@ -38,7 +38,9 @@ struct World::RoutineEntry {
 
 // ---- world ------------------------------------------------------------------------------------
 
-World::World() : scene_(std::make_unique<Scene>()), kept_(std::make_unique<Scene>()) {
+World::World()
+    : scene_(std::make_unique<Scene>()), kept_(std::make_unique<Scene>()),
+      hidden_(std::make_unique<Scene>()) {
     if (gCurrent) log::error("a second world was created while one exists");
     gCurrent = this;
     scene_->name_ = "Untitled";
@@ -53,7 +55,7 @@ World::~World() {
         e->routine = Routine();
     routines_.clear();
     calls_.clear();
-    for (Scene* s : {scene_.get(), kept_.get()})
+    for (Scene* s : {scene_.get(), kept_.get(), hidden_.get()})
         while (!s->roots_.empty()) {
             auto last = std::move(s->roots_.back());
             s->roots_.pop_back();
@@ -347,6 +349,23 @@ void World::resetScene(std::string name, int buildIndex) {
         destroyNow(scene_->roots_.back().get());
     scene_->name_ = std::move(name);
     scene_->buildIndex_ = buildIndex;
+}
+
+void World::moveToActiveScene(SceneObject& root) {
+    if (root.destroyed_) return;
+    if (root.transform_->parent_) root.transform_->setParent(nullptr, true);
+    auto owned = detach(root);
+    attach(std::move(owned), nullptr, scene_.get());
+    refreshActive(root);
+}
+
+Transform& World::stagingRoot() {
+    if (hidden_->roots_.empty()) {
+        std::unique_ptr<SceneObject> holder(new SceneObject(*this, "Staging"));
+        holder->activeSelf_ = false;
+        attach(std::move(holder), nullptr, hidden_.get());
+    }
+    return *hidden_->roots_.front()->transform_;
 }
 
 void World::destroy(Object* target, float delay) {

@@ -100,6 +100,11 @@ public:
     Scene& keptRoot() { return *kept_; }
     // Replaces the active scene with an empty one: every object not kept is destroyed.
     void resetScene(std::string name, int buildIndex);
+    // Moves a root of any container (such as a staged, loaded scene) to the active scene's roots.
+    void moveToActiveScene(SceneObject& root);
+    // A container outside every scene, for templates and scenes being loaded: lookups never see
+    // it, and objects under `stagingRoot()` (inactive) run no hooks.
+    Transform& stagingRoot();
 
     // --- lookups (active objects only; the active scene first, then the kept objects) --------
     // By name, or by a path "A/B/C" from a root.
@@ -202,6 +207,7 @@ private:
     double physicsAccumulator_ = 0.0;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> kept_;
+    std::unique_ptr<Scene> hidden_;
     HookList hooks_[4];
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+
+using Json = nlohmann::json;
+
+// Maps an object or component of a copied tree to its copy; anything else maps to itself.
+using RemapFn = std::function<Object*(Object*)>;
+
+// What a text setting names, so that loading can check it exists.
+enum class AssetKind { None, Sprite, AnimationClip, AudioClip, Template, Font };
+const char* assetKindName(AssetKind kind);
+
+// What reading a setting from a scene file may ask of the loader.
+class ReadContext {
+public:
+    virtual ~ReadContext() = default;
+    virtual void fail(const std::string& message) = 0;
+    // A reference "@/Root/Child" or "@/Root/Child#Type", resolved once every object exists.
+    // `assign` gets the object and the component named after '#' (if any) and returns an error
+    // text, or "" when it took the target.
+    using Assign = std::function<std::string(SceneObject&, Component*)>;
+    virtual void reference(const std::string& text, Assign assign) = 0;
+    virtual void asset(AssetKind kind, const std::string& name) = 0;
+    // Array elements, for messages ("items[2]").
+    virtual void enterIndex(std::size_t index) = 0;
+    virtual void leaveIndex() = 0;
+};
+
+// "@/Path/To/Object" or "@/Path/To/Object#Type" for a live target, null for none.
+Json referenceText(const Object* target);
+
+// Enum settings are written by name once their names are declared with ENGINE_ENUM_NAMES.
+template <class E>
+struct EnumNames {
+    static constexpr bool kDefined = false;
+};
+
+namespace detail {
+
+template <class X>
+struct IsGlmVec : std::false_type {};
+template <glm::length_t N>
+struct IsGlmVec<glm::vec<N, float, glm::defaultp>> : std::true_type {};
+
+bool readHexColor(const std::string& text, vec4& out);
+std::string joinNames(const std::vector<std::string_view>& names);
+
+} // namespace detail
+
+// How the engine handles one C++ type of setting without knowing it: copying, remapping the
+// references inside a cloned tree, reading from and writing to scene files.
+template <class X>
+struct FieldTraits {
+    static void remap(X&, const RemapFn&) {}
+
+    static bool read(X& out, const Json& j, ReadContext& ctx, AssetKind kind) {
+        if constexpr (std::is_same_v<X, bool>) {
+            if (!j.is_boolean()) return ctx.fail("expected true or false"), false;
+            out = j.get<bool>();
+            return true;
+        } else if constexpr (std::is_integral_v<X>) {
+            if (!j.is_number()) return ctx.fail("expected a whole number"), false;
+            const double d = j.get<double>();
+            if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<X>::lowest()) ||
+                d > static_cast<double>(std::numeric_limits<X>::max()))
+                return ctx.fail(fmt::format("expected a whole number, found {}", j.dump())), false;
+            out = static_cast<X>(d);
+            return true;
+        } else if constexpr (std::is_floating_point_v<X>) {
+            if (!j.is_number()) return ctx.fail("expected a number"), false;
+            out = j.get<X>();
+            return true;
+        } else if constexpr (std::is_enum_v<X>) {
+            if constexpr (EnumNames<X>::kDefined) {
+                const auto& names = EnumNames<X>::names();
+                if (j.is_string())
+                    for (std::size_t i = 0; i < names.size(); ++i)
+                        if (names[i] == j.get<std::string>()) {
+                            out = static_cast<X>(i);
+                            return true;
+                        }
+                return ctx.fail("expected one of " + detail::joinNames(names)), false;
+            } else {
+                if (!j.is_number_integer()) return ctx.fail("expected a whole number"), false;
+                out = static_cast<X>(j.get<int>());
+                return true;
+            }
+        } else if constexpr (std::is_same_v<X, std::string>) {
+            if (!j.is_string()) return ctx.fail("expected text"), false;
+            out = j.get<std::string>();
+            if (kind != AssetKind::None && !out.empty()) ctx.asset(kind, out);
+            return true;
+        } else if constexpr (detail::IsGlmVec<X>::value) {
+            constexpr auto n = static_cast<std::size_t>(X::length());
+            if constexpr (n == 4) {
+                if (j.is_string()) {
+                    if (detail::readHexColor(j.get<std::string>(), out)) return true;
+                    return ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\""), false;
+                }
+            }
+            if (!j.is_array() || j.size() != n ||
+                !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); }))
+                return ctx.fail(fmt::format("expected {} numbers", n)), false;
+            for (std::size_t i = 0; i < n; ++i)
+                out[static_cast<glm::length_t>(i)] = j[i].template get<float>();
+            return true;
+        } else {
+            return ctx.fail("this kind of setting cannot be read from a file"), false;
+        }
+    }
+
+    static Json write(const X& v) {
+        if constexpr (std::is_arithmetic_v<X> || std::is_same_v<X, std::string>) {
+            return v;
+        } else if constexpr (std::is_enum_v<X>) {
+            if constexpr (EnumNames<X>::kDefined) {
+                const auto i = static_cast<std::size_t>(v);
+                const auto& names = EnumNames<X>::names();
+                return i < names.size() ? Json(std::string(names[i])) : Json(static_cast<int>(v));
+            } else {
+                return static_cast<int>(v);
+            }
+        } else if constexpr (detail::IsGlmVec<X>::value) {
+            Json a = Json::array();
+            for (glm::length_t i = 0; i < X::length(); ++i)
+                a.push_back(v[i]);
+            return a;
+        } else {
+            return nullptr;
+        }
+    }
+};
+
+template <>
+struct FieldTraits<quat> {
+    static void remap(quat&, const RemapFn&) {}
+    static bool read(quat& out, const Json& j, ReadContext& ctx, AssetKind) {
+        vec3 e{};
+        if (!FieldTraits<vec3>::read(e, j, ctx, AssetKind::None)) return false;
+        out = quatFromEuler(e);
+        return true;
+    }
+    static Json write(const quat& q) { return FieldTraits<vec3>::write(eulerFromQuat(q)); }
+};
+
+template <class T>
+struct FieldTraits<Ref<T>> {
+    static void remap(Ref<T>& ref, const RemapFn& map) {
+        // A dead handle stays dead; its old address may already belong to someone else.
+        if (T* target = ref.get()) {
+            Object* mapped = map(target);
+            if (mapped != target) ref = Ref<T>(dynamic_cast<T*>(mapped));
+        }
+    }
+
+    static bool read(Ref<T>& out, const Json& j, ReadContext& ctx, AssetKind);
+    static Json write(const Ref<T>& ref) { return referenceText(ref.get()); }
+};
+
+template <class X>
+struct FieldTraits<std::vector<X>> {
+    static void remap(std::vector<X>& values, const RemapFn& map) {
+        for (auto& v : values)
+            FieldTraits<X>::remap(v, map);
+    }
+
+    static bool read(std::vector<X>& out, const Json& j, ReadContext& ctx, AssetKind kind) {
+        if (!j.is_array()) return ctx.fail("expected a list"), false;
+        out.clear();
+        out.resize(j.size());
+        bool ok = true;
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            ctx.enterIndex(i);
+            ok = FieldTraits<X>::read(out[i], j[i], ctx, kind) && ok;
+            ctx.leaveIndex();
+        }
+        return ok;
+    }
+
+    static Json write(const std::vector<X>& values) {
+        Json a = Json::array();
+        for (const auto& v : values)
+            a.push_back(FieldTraits<X>::write(v));
+        return a;
+    }
+};
+
+namespace detail {
+
+// Templates so that SceneObject and Component need not be complete here.
+template <class T, class O, class C>
+std::string assignReference(Ref<T>& out, O& object, C* component) {
+    if constexpr (std::is_same_v<T, O>) {
+        out = Ref<T>(&object);
+        return {};
+    } else {
+        T* target = component ? dynamic_cast<T*>(component) : object.template getComponent<T>();
+        if (!target) {
+            if constexpr (requires { T::typeName(); })
+                return fmt::format("\"{}\" has no {}", object.path(), T::typeName());
+            else
+                return fmt::format("\"{}\" has no component of the expected type", object.path());
+        }
+        out = Ref<T>(target);
+        return {};
+    }
+}
+
+} // namespace detail
+
+template <class T>
+bool FieldTraits<Ref<T>>::read(Ref<T>& out, const Json& j, ReadContext& ctx, AssetKind) {
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
+        out.reset();
+        return true;
+    }
+    if (!j.is_string()) return ctx.fail("expected a reference \"@/Path/To/Object\""), false;
+    ctx.reference(j.get<std::string>(), [&out](SceneObject& o, Component* c) {
+        return detail::assignReference(out, o, c);
+    });
+    return true;
+}
+
+} // namespace engine
+
+// Declares the names of an enum's values, in order from 0, for scene files and dumps. Use at
+// global scope: ENGINE_ENUM_NAMES(engine::DrawMode, "Simple", "Sliced", "Tiled")
+#define ENGINE_ENUM_NAMES(Enum, ...)                                                               \
+    template <>                                                                                    \
+    struct engine::EnumNames<Enum> {                                                               \
+        static constexpr bool kDefined = true;                                                     \
+        static const std::vector<std::string_view>& names() {                                      \
+            static const std::vector<std::string_view> n{__VA_ARGS__};                             \
+            return n;                                                                              \
+        }                                                                                          \
+    };

@@ -1,0 +1,334 @@
+#include "engine/scene/SceneLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Templates.h"
+
+namespace engine {
+namespace {
+
+const char* const kObjectKeys[] = {"name",     "tag",   "layer",      "active",   "position",
+                                   "rotation", "scale", "components", "children", "template"};
+
+bool isObjectKey(const std::string& key) {
+    for (const char* k : kObjectKeys)
+        if (key == k) return true;
+    return false;
+}
+
+} // namespace
+
+std::string LoadIssue::text() const {
+    std::string out = file;
+    if (!object.empty()) out += fmt::format(": object \"{}\"", object);
+    if (!field.empty()) out += fmt::format(": field \"{}\"", field);
+    return out + ": " + message;
+}
+
+void SceneLoader::issue(std::string message) {
+    std::string field = field_;
+    for (std::size_t i : indices_)
+        field += fmt::format("[{}]", i);
+    issues_.push_back({file_, object_, field, std::move(message)});
+}
+
+std::vector<SceneObject*> SceneLoader::loadFile(const std::filesystem::path& file,
+                                                Transform& parent, bool singleObject) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        file_ = file.string();
+        object_.clear();
+        field_.clear();
+        issue("cannot be read");
+        return {};
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return loadText(buffer.str(), file.string(), parent, singleObject);
+}
+
+std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std::string& label,
+                                                Transform& parent, bool singleObject) {
+    file_ = label;
+    object_.clear();
+    field_.clear();
+    pending_.clear();
+    Json doc;
+    try {
+        doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        issue(fmt::format("not valid JSON: {}", e.what()));
+        return {};
+    }
+    std::vector<SceneObject*> roots;
+    if (singleObject) {
+        if (!doc.is_object()) {
+            issue("expected one object");
+            return {};
+        }
+        if (SceneObject* o = build(doc, parent, "", 0)) roots.push_back(o);
+    } else {
+        const Json* list = nullptr;
+        if (doc.is_object() && doc.contains("objects")) list = &doc["objects"];
+        if (doc.is_object())
+            for (const auto& [key, value] : doc.items())
+                if (key != "objects" && key != "name")
+                    issue(fmt::format("unknown key \"{}\"", key));
+        if (!list || !list->is_array()) {
+            issue("expected {\"objects\": [...]}");
+            return {};
+        }
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (SceneObject* o = build((*list)[i], parent, "", i)) roots.push_back(o);
+    }
+    resolveReferences(roots);
+    return roots;
+}
+
+SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::string& parentPath,
+                                std::size_t index) {
+    const std::string fallback =
+        fmt::format("{}#{}", parentPath.empty() ? "" : parentPath + "/", index);
+    object_ = fallback;
+    field_.clear();
+    if (!spec.is_object()) {
+        issue("expected an object");
+        return nullptr;
+    }
+    for (const auto& [key, value] : spec.items())
+        if (!isObjectKey(key)) {
+            field_ = key;
+            issue("unknown key");
+            field_.clear();
+        }
+
+    SceneObject* made = nullptr;
+    if (spec.contains("template")) {
+        field_ = "template";
+        const Json& t = spec["template"];
+        if (!t.is_string()) {
+            issue("expected a template name");
+            return nullptr;
+        }
+        SceneObject* original = world_.module<TemplateLibrary>().get(t.get<std::string>());
+        if (!original) {
+            issue(fmt::format("no template \"{}\"", t.get<std::string>()));
+            return nullptr;
+        }
+        made = &world_.instantiate(*original, &parent);
+        made->setName(original->name());
+        for (const char* k : {"components", "children"})
+            if (spec.contains(k)) {
+                field_ = k;
+                issue("a template instance takes no components or children");
+            }
+        field_.clear();
+    }
+
+    std::string name;
+    if (spec.contains("name")) {
+        if (spec["name"].is_string()) {
+            name = spec["name"].get<std::string>();
+        } else {
+            field_ = "name";
+            issue("expected text");
+        }
+    } else if (made) {
+        name = made->name();
+    } else {
+        issue("an object needs a \"name\"");
+    }
+    if (!made) made = &world_.createObject(name, &parent);
+    made->setName(name.empty() ? "Object" : name);
+    object_ = parentPath.empty() ? made->name() : parentPath + "/" + made->name();
+    const std::string path = object_;
+
+    auto text = [&](const char* key, auto apply) {
+        if (!spec.contains(key)) return;
+        field_ = key;
+        if (!spec[key].is_string())
+            issue("expected text");
+        else
+            apply(spec[key].get<std::string>());
+        field_.clear();
+    };
+    text("tag", [&](const std::string& v) { made->setTag(v); });
+    text("layer", [&](const std::string& v) {
+        const int layer = Layers::index(v);
+        if (layer >= 0) made->setLayer(layer);
+    });
+    if (spec.contains("active")) {
+        field_ = "active";
+        if (!spec["active"].is_boolean())
+            issue("expected true or false");
+        else
+            made->setActive(spec["active"].get<bool>());
+        field_.clear();
+    }
+    readTransform(*made, spec);
+
+    if (spec.contains("components")) {
+        const Json& comps = spec["components"];
+        if (!comps.is_array()) {
+            field_ = "components";
+            issue("expected a list");
+        } else {
+            for (std::size_t i = 0; i < comps.size(); ++i) {
+                object_ = path;
+                readComponent(*made, comps[i], i);
+            }
+        }
+    }
+    if (spec.contains("children")) {
+        const Json& kids = spec["children"];
+        object_ = path;
+        if (!kids.is_array()) {
+            field_ = "children";
+            issue("expected a list");
+        } else {
+            for (std::size_t i = 0; i < kids.size(); ++i)
+                build(kids[i], made->transform(), path, i);
+        }
+    }
+    object_ = path;
+    field_.clear();
+    return made;
+}
+
+void SceneLoader::readTransform(SceneObject& o, const Json& spec) {
+    Transform& t = o.transform();
+    if (spec.contains("position")) {
+        field_ = "position";
+        vec3 p = t.localPosition();
+        const Json& j = spec["position"];
+        // A 2D position may leave z out.
+        if (j.is_array() && j.size() == 2) {
+            vec2 p2{};
+            if (FieldTraits<vec2>::read(p2, j, *this, AssetKind::None)) p = vec3(p2, p.z);
+        } else if (!FieldTraits<vec3>::read(p, j, *this, AssetKind::None)) {
+            p = t.localPosition();
+        }
+        t.setLocalPosition(p);
+    }
+    if (spec.contains("rotation")) {
+        field_ = "rotation";
+        const Json& j = spec["rotation"];
+        vec3 e{};
+        if (j.is_number())
+            t.setLocalEulerAngles({0, 0, j.get<float>()});
+        else if (FieldTraits<vec3>::read(e, j, *this, AssetKind::None))
+            t.setLocalEulerAngles(e);
+    }
+    if (spec.contains("scale")) {
+        field_ = "scale";
+        const Json& j = spec["scale"];
+        vec3 s{1.0f};
+        if (j.is_number())
+            t.setLocalScale(vec3(j.get<float>()));
+        else if (j.is_array() && j.size() == 2) {
+            vec2 s2{};
+            if (FieldTraits<vec2>::read(s2, j, *this, AssetKind::None)) t.setLocalScale({s2, 1});
+        } else if (FieldTraits<vec3>::read(s, j, *this, AssetKind::None))
+            t.setLocalScale(s);
+    }
+    field_.clear();
+}
+
+void SceneLoader::readComponent(SceneObject& o, const Json& spec, std::size_t index) {
+    const std::string where = fmt::format("components[{}]", index);
+    field_ = where;
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        issue("expected {\"type\": \"Name\", ...}");
+        return;
+    }
+    const std::string typeName = spec["type"].get<std::string>();
+    const TypeInfo* type = Registry::find(typeName);
+    if (!type) {
+        issue(fmt::format("unknown component type \"{}\"", typeName));
+        return;
+    }
+    if (!type->create) {
+        issue(fmt::format("\"{}\" cannot be placed in a scene", typeName));
+        return;
+    }
+    Component& c = o.addComponent(type->create());
+    for (const auto& [key, value] : spec.items()) {
+        if (key == "type") continue;
+        field_ = where + "." + key;
+        const FieldInfo* f = type->field(key);
+        if (!f) {
+            issue(fmt::format("{} has no setting \"{}\"", typeName, key));
+            continue;
+        }
+        f->ops->read(f->address(c), value, *this, f->asset);
+    }
+    field_.clear();
+}
+
+void SceneLoader::reference(const std::string& text, Assign assign) {
+    pending_.push_back({text, std::move(assign), object_, [&] {
+                            std::string f = field_;
+                            for (std::size_t i : indices_)
+                                f += fmt::format("[{}]", i);
+                            return f;
+                        }()});
+}
+
+void SceneLoader::asset(AssetKind kind, const std::string& name) {
+    if (!Assets::exists(kind, name)) issue(fmt::format("no {} \"{}\"", assetKindName(kind), name));
+}
+
+void SceneLoader::resolveReferences(const std::vector<SceneObject*>& roots) {
+    for (auto& p : pending_) {
+        object_ = p.object;
+        field_ = p.field;
+        indices_.clear();
+        if (p.text.rfind("@/", 0) != 0) {
+            issue(fmt::format("\"{}\" is not a reference \"@/Path/To/Object\"", p.text));
+            continue;
+        }
+        std::string_view body(p.text);
+        body.remove_prefix(2);
+        std::string typeName;
+        if (const auto hash = body.find('#'); hash != std::string_view::npos) {
+            typeName = std::string(body.substr(hash + 1));
+            body = body.substr(0, hash);
+        }
+        paths::Found found = paths::resolve(body, roots);
+        if (!found.object) {
+            paths::Found kept = paths::resolve(body, world_.keptRoot().roots());
+            if (kept.object) found = kept;
+        }
+        if (!found.object) {
+            issue(fmt::format("reference \"{}\": {}", p.text, found.error));
+            continue;
+        }
+        Component* component = nullptr;
+        if (!typeName.empty()) {
+            const TypeInfo* type =
+                typeName == "Transform" ? &typeInfoOf<Transform>() : Registry::find(typeName);
+            if (!type) {
+                issue(fmt::format("reference \"{}\": unknown component type \"{}\"", p.text,
+                                  typeName));
+                continue;
+            }
+            component = found.object->getComponent(*type);
+            if (!component) {
+                issue(fmt::format("reference \"{}\": \"{}\" has no {}", p.text, body, typeName));
+                continue;
+            }
+        }
+        const std::string error = p.assign(*found.object, component);
+        if (!error.empty()) issue(fmt::format("reference \"{}\": {}", p.text, error));
+    }
+    pending_.clear();
+    field_.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FieldTraits.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class World;
+
+// One problem found in a scene or template file, with where it is.
+struct LoadIssue {
+    std::string file;
+    std::string object; // path of the object, "" for the file as a whole
+    std::string field;  // "components[1].size", "" when not about a field
+    std::string message;
+    std::string text() const;
+};
+
+// Builds scene objects from a scene file (`{"objects": [...]}`) or a template file (one object)
+// under a parent, normally the world's inactive staging root, so that no hook runs until the
+// caller moves the roots into a scene. References ("@/Path", "@/Path#Type") are resolved among
+// the built roots, then the kept objects, after everything is built. Problems are collected,
+// never thrown; whatever could be built is built.
+//
+// An object: {"name", "tag", "layer", "active", "position", "rotation", "scale",
+//             "components": [{"type": "Name", setting: value, ...}], "children": [...]}
+// or an instance of a template: {"template": "Name", and optionally the same keys but children
+// and components}.
+class SceneLoader final : private ReadContext {
+public:
+    explicit SceneLoader(World& world) : world_(world) {}
+
+    std::vector<SceneObject*> loadFile(const std::filesystem::path& file, Transform& parent,
+                                       bool singleObject = false);
+    std::vector<SceneObject*> loadText(std::string_view text, const std::string& label,
+                                       Transform& parent, bool singleObject = false);
+
+    const std::vector<LoadIssue>& issues() const { return issues_; }
+    bool ok() const { return issues_.empty(); }
+
+private:
+    SceneObject* build(const Json& spec, Transform& parent, const std::string& parentPath,
+                       std::size_t index);
+    void readTransform(SceneObject& o, const Json& spec);
+    void readComponent(SceneObject& o, const Json& spec, std::size_t index);
+    void resolveReferences(const std::vector<SceneObject*>& roots);
+    void issue(std::string message);
+
+    void fail(const std::string& message) override { issue(message); }
+    void reference(const std::string& text, Assign assign) override;
+    void asset(AssetKind kind, const std::string& name) override;
+    void enterIndex(std::size_t index) override { indices_.push_back(index); }
+    void leaveIndex() override { indices_.pop_back(); }
+
+    struct Pending {
+        std::string text;
+        Assign assign;
+        std::string object;
+        std::string field;
+    };
+
+    World& world_;
+    std::string file_;
+    std::string object_;
+    std::string field_;
+    std::vector<std::size_t> indices_;
+    std::vector<Pending> pending_;
+    std::vector<LoadIssue> issues_;
+};
+
+} // namespace engine

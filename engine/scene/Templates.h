@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/FieldTraits.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+// The templates of content/templates/<name>.json, loaded once when first asked for and kept,
+// inactive, outside every scene. Instantiate them to use them.
+class TemplateLibrary final : public WorldModule {
+public:
+    explicit TemplateLibrary(World& world);
+    // None (and an error in the log, once) when the template is missing or broken.
+    SceneObject* get(const std::string& name);
+    static bool exists(const std::string& name);
+
+private:
+    std::map<std::string, Ref<SceneObject>, std::less<>> loaded_;
+};
+
+// A setting that names a template.
+struct TemplateRef {
+    std::string name;
+    SceneObject* get() const;
+    explicit operator bool() const { return get() != nullptr; }
+    friend bool operator==(const TemplateRef&, const TemplateRef&) = default;
+};
+
+template <>
+struct FieldTraits<TemplateRef> {
+    static void remap(TemplateRef&, const RemapFn&) {}
+    static bool read(TemplateRef& out, const Json& j, ReadContext& ctx, AssetKind) {
+        if (j.is_null()) {
+            out.name.clear();
+            return true;
+        }
+        if (!j.is_string()) return ctx.fail("expected a template name"), false;
+        out.name = j.get<std::string>();
+        if (!out.name.empty()) ctx.asset(AssetKind::Template, out.name);
+        return true;
+    }
+    static Json write(const TemplateRef& t) {
+        return t.name.empty() ? Json(nullptr) : Json(t.name);
+    }
+};
+
+} // namespace engine

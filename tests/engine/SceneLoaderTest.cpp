@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Layers.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/engine/Recorder.h"
+#include "tests/engine/SceneFixture.h"
+
+using namespace engine;
+using enginetest::Probe;
+using enginetest::ProbeMode;
+
+namespace {
+
+struct SceneLoaderTest : ::testing::Test {
+    void SetUp() override {
+        enginetest::useFixtureContent();
+        scenes.setBuildList({"Yard", "Shop", "Missing"}, "Yard");
+    }
+    harness::TestWorld tw;
+    SceneManager& scenes = tw->module<SceneManager>();
+};
+
+} // namespace
+
+TEST_F(SceneLoaderTest, LoadsObjectsChildrenSettingsReferencesAndTemplates) {
+    ASSERT_TRUE(scenes.loadSceneNow("Yard"));
+    EXPECT_EQ(scenes.activeSceneName(), "Yard");
+    EXPECT_EQ(scenes.activeBuildIndex(), 0);
+    SceneObject* shelf = tw->find("Shelf");
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->tag(), "Furniture");
+    EXPECT_EQ(Layers::name(shelf->layer()), "InteractableObject");
+    EXPECT_EQ(shelf->transform().position(), vec3(2, 1, 0));
+    auto* p = shelf->getComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, 3);
+    EXPECT_EQ(p->label, "oak");
+    EXPECT_EQ(p->mode, ProbeMode::Sliced);
+    EXPECT_NEAR(p->tint.w, 128.0f / 255.0f, 1e-6f);
+    ASSERT_EQ(p->points.size(), 2u);
+    EXPECT_EQ(p->points[1]->transform().position(), vec3(3, 1, 0));
+    EXPECT_EQ(p->target.get(), &p->points[1]->transform());
+    SceneObject* cup = tw->find("Shelf/Point/Cup");
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(p->probe.get(), cup->getComponent<Probe>());
+    EXPECT_FALSE(p->probe->enabled());
+    EXPECT_EQ(paths::of(*cup), "Shelf/Point[0]/Cup");
+
+    SceneObject* apple = tw->find("Apple 2");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->tag(), "Fruit");
+    EXPECT_EQ(apple->transform().position(), vec3(5, 0, 0));
+    EXPECT_NEAR(apple->transform().localEulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(apple->getComponent<Probe>()->target.get(), apple->transform().find("Stem"))
+        << "a template's references point into each copy";
+    ASSERT_NE(p->spawn.get(), nullptr);
+    EXPECT_EQ(p->spawn.get()->name(), "Apple");
+    EXPECT_EQ(tw->find("Apple"), nullptr) << "templates stay outside the scene";
+    EXPECT_EQ(tw->find("Hidden"), nullptr);
+}
+
+TEST_F(SceneLoaderTest, ALoadedSceneIsCreatedAndEnabledBeforeAnyStart) {
+    enginetest::journal().clear();
+    Registry::add<enginetest::Recorder>();
+    SceneLoader loader(tw.world());
+    auto roots = loader.loadText(R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder"}],
+         "children": [{"name": "B", "components": [{"type": "Recorder"}]}]}]})",
+                                 "inline", tw->stagingRoot());
+    ASSERT_TRUE(loader.ok());
+    EXPECT_TRUE(enginetest::journal().empty()) << "staged objects run no hooks";
+    {
+        World::ActivationBatch batch(tw.world());
+        for (SceneObject* r : roots)
+            tw->moveToActiveScene(*r);
+    }
+    tw.frame();
+    EXPECT_EQ(enginetest::journal(),
+              (std::vector<std::string>{"A.create", "A.enable", "B.create", "B.enable", "A.start",
+                                        "B.start", "A.update", "B.update"}));
+}
+
+TEST_F(SceneLoaderTest, SceneChangesReplaceTheSceneAndKeepKeptObjects) {
+    ASSERT_TRUE(scenes.loadSceneNow("Yard"));
+    SceneObject& ads = tw.object("Ads");
+    tw->keepAcrossScenes(ads);
+    std::vector<std::string> activated;
+    struct Log {
+        std::vector<std::string>* out;
+        void on(const std::string& n, int i) { out->push_back(n + ":" + std::to_string(i)); }
+    } log{&activated};
+    scenes.sceneActivated.add(&log, &Log::on);
+
+    scenes.loadScene("Shop");
+    EXPECT_EQ(scenes.activeSceneName(), "Yard") << "the change waits for the end of the frame";
+    tw.frame();
+    EXPECT_EQ(scenes.activeSceneName(), "Shop");
+    EXPECT_EQ(tw->find("Shelf"), nullptr);
+    EXPECT_NE(tw->find("Counter"), nullptr);
+    EXPECT_NE(tw->find("Ads"), nullptr);
+
+    scenes.loadSceneAsync("Yard");
+    tw.frame();
+    EXPECT_EQ(scenes.activeSceneName(), "Shop") << "a background load takes more than a frame";
+    tw.frame();
+    EXPECT_EQ(scenes.activeSceneName(), "Yard");
+    EXPECT_EQ(activated, (std::vector<std::string>{"Shop:1", "Yard:0"}));
+
+    scenes.loadScene("Nowhere");
+    EXPECT_TRUE(tw.logs().containsError("scene \"Nowhere\" is not in the build list"));
+    scenes.loadScene("Missing"); // in the list, but its file is missing
+    tw.frame();
+    EXPECT_EQ(scenes.activeSceneName(), "Yard");
+    EXPECT_NE(tw->find("Shelf"), nullptr) << "a broken scene leaves the game where it was";
+    EXPECT_TRUE(tw.logs().containsError("Missing.json: cannot be read"));
+}
+
+struct BadCase {
+    const char* file;
+    const char* object;
+    const char* field;
+    const char* message;
+};
+
+class SceneLoaderBadInput : public SceneLoaderTest,
+                            public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(SceneLoaderBadInput, OneClearMessageNamingFileObjectAndField) {
+    const BadCase& c = GetParam();
+    SceneLoader loader(tw.world());
+    const auto file = enginetest::fixtures() / "bad" / c.file;
+    loader.loadFile(file, tw->stagingRoot());
+    ASSERT_EQ(loader.issues().size(), 1u)
+        << (loader.issues().empty() ? "" : loader.issues()[1].text());
+    const LoadIssue& i = loader.issues().front();
+    EXPECT_EQ(i.file, file.string());
+    EXPECT_EQ(i.object, c.object);
+    EXPECT_EQ(i.field, c.field);
+    EXPECT_NE(i.message.find(c.message), std::string::npos) << i.text();
+    EXPECT_NE(i.text().find(c.file), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, SceneLoaderBadInput,
+    ::testing::Values(
+        BadCase{"bad_json.json", "", "", "not valid JSON"},
+        BadCase{"unknown_type.json", "Shelf", "components[0]", "unknown component type"},
+        BadCase{"unknown_setting.json", "Shelf/Point", "components[0].colour",
+                "Probe has no setting \"colour\""},
+        BadCase{"wrong_type.json", "Shelf", "components[0].count", "expected a whole number"},
+        BadCase{"missing_reference.json", "Shelf", "components[0].target", "no object \"Nowhere\""},
+        BadCase{"missing_asset.json", "Shelf", "components[0].sprite", "no sprite \"ghost\""},
+        BadCase{"ambiguous_root.json", "Shelf", "components[0].target",
+                "2 objects are named \"Table\""}));
