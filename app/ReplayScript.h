@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace park::app {
+
+// A point on the screen named in a replay: pixels, a world point, or an object by path.
+struct Target {
+    enum class Kind { Pixels, World, Object } kind = Kind::Pixels;
+    float x = 0, y = 0;
+    std::string path;
+};
+
+struct ReplayCommand {
+    int line = 0;
+    std::string verb; // screen fps seed offline online start wait frames down move up cancel
+                      // tap drag key screenshot dump expect
+    int finger = 0;
+    std::vector<double> numbers;
+    std::vector<std::string> texts;
+    Target target;
+    Target target2;
+    std::optional<double> over; // seconds, for move and drag
+    // expect: the form (scene active parent position order layer pref event log timescale
+    // field) and its operands as written.
+    std::string form;
+    std::vector<std::string> words; // operands: quoted texts unquoted, others as written
+    std::vector<bool> quoted;
+};
+
+// An unusable script: the line and what is wrong with it.
+struct ReplayError {
+    int line = 0;
+    std::string message;
+    std::string text() const;
+};
+
+// Reads a replay script; the first problem ends the reading.
+struct ReplayScript {
+    std::vector<ReplayCommand> commands;
+    std::optional<ReplayError> error;
+
+    static ReplayScript parse(std::string_view text);
+};
+
+} // namespace park::app
