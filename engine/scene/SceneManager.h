@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,15 @@ public:
     const std::string& activeSceneName() const;
     int activeBuildIndex() const;
 
-    // Builds a scene of the build list without activating it and lists its problems; the
-    // built objects are destroyed again.
+    // Builds a scene of the build list without activating it and lists its problems (those of
+    // the file, of the templates it uses and of every registered check); the built objects are
+    // destroyed again.
     std::vector<LoadIssue> check(const std::string& name);
+    // A check of what the game looks up at run time (objects by name, child indices, components).
+    using Check =
+        std::function<void(const std::string& scene, const std::vector<SceneObject*>& roots,
+                           std::vector<LoadIssue>& issues)>;
+    static void addCheck(Check check);
 
     // Raised when a scene has become the active one: its name and build index.
     Event<const std::string&, int> sceneActivated;

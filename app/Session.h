@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/World.h"
+
+namespace park::app {
+
+// One run of the game: the world with every runtime facility set up from the options, the
+// content's build list and the scene to start in.
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+
+    engine::World& world() { return *world_; }
+    const Options& options() const { return options_; }
+    // The scene the run starts in: --scene, else the build list's start scene.
+    std::string firstScene() const;
+    bool ready() const { return ready_; }
+
+    bool start(const std::string& scene);
+    void frame();
+    float frameTime() const { return frameTime_; }
+    void setFrameTime(float dt) { frameTime_ = dt; }
+
+    // `parkplay validate`: 0 when every scene of the build list loads cleanly, 2 otherwise.
+    int validate();
+
+private:
+    Options options_;
+    std::unique_ptr<engine::World> world_;
+    float frameTime_ = 1.0f / 60.0f;
+    bool ready_ = false;
+};
+
+} // namespace park::app
