@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Input::Input(World& world) : WorldModule(world) {}
+Input::Input(World& world) : WorldModule(world) {
+}
 Input::~Input() = default;
 
 // ---- game code's view ---------------------------------------------------------------------
@@ -84,8 +85,8 @@ void Input::readInput() {
             }
             continue;
         }
-        const bool blocked = std::find(waitingFingers.begin(), waitingFingers.end(),
-                                       e.fingerId) != waitingFingers.end();
+        const bool blocked = std::find(waitingFingers.begin(), waitingFingers.end(), e.fingerId) !=
+                             waitingFingers.end();
         if (blocked || applyFinger(e) == Applied::Wait) {
             if (!blocked) waitingFingers.push_back(e.fingerId);
             waiting_.push_back(e);

@@ -27,7 +27,7 @@ public:
     using PointerTargets = std::function<std::vector<Component*>(vec2 worldPoint)>;
 
     struct Pointer {
-        int finger = -1; // none
+        int finger = -1;     // none
         vec2 position{0.0f}; // where it is, or was last
         bool pressed = false;
         bool held = false;

@@ -12,7 +12,9 @@ struct ScreenRect {
     vec2 size() const { return max - min; }
     vec2 center() const { return (min + max) * 0.5f; }
     // Half-open, so that a point on the edge two rects share belongs to one of them.
-    bool contains(vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+    bool contains(vec2 p) const {
+        return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
+    }
 };
 
 } // namespace engine::ui

@@ -35,7 +35,9 @@ public:
     static Placement ofChild(const SceneObject& child, const Placement& parent);
     // Walks up to the canvas; outside a canvas the screen counts as one, at one pixel per unit.
     static Placement placementOf(const SceneObject& object);
-    static ScreenRect screenRect(const SceneObject& object) { return placementOf(object).screenRect(); }
+    static ScreenRect screenRect(const SceneObject& object) {
+        return placementOf(object).screenRect();
+    }
 
     using Visit = std::function<void(SceneObject&, const Canvas&, const Placement&)>;
     // Every active object of every live canvas, back to front: canvases by sort order, then in

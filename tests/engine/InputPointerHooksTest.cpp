@@ -158,16 +158,31 @@ TEST(InputPickTest, NearerThenDrawnInFrontThenLaterInHierarchy) {
         const char* winner;
     };
     const Case cases[] = {
-        {"the nearer z wins though drawn behind", {-1, {{"Default", 0}}}, {0, {{"Drag_Layer", 9}}},
-         false, "First"},
-        {"same z: the higher sorting order", {0, {{"Default", 3}}}, {0, {{"Default", 1}}}, false,
+        {"the nearer z wins though drawn behind",
+         {-1, {{"Default", 0}}},
+         {0, {{"Drag_Layer", 9}}},
+         false,
          "First"},
-        {"same z: the later layer before any order", {0, {{"Character_Layer", -5}}},
-         {0, {{"Default", 10}}}, false, "First"},
+        {"same z: the higher sorting order",
+         {0, {{"Default", 3}}},
+         {0, {{"Default", 1}}},
+         false,
+         "First"},
+        {"same z: the later layer before any order",
+         {0, {{"Character_Layer", -5}}},
+         {0, {{"Default", 10}}},
+         false,
+         "First"},
         {"the frontmost of an object's renderers counts",
-         {0, {{"Default", 0}, {"Drag_Layer", 0}}}, {0, {{"Character_Layer", 50}}}, false, "First"},
+         {0, {{"Default", 0}, {"Drag_Layer", 0}}},
+         {0, {{"Character_Layer", 50}}},
+         false,
+         "First"},
         {"no renderer draws as Default, order 0", {0, {}}, {0, {{"Default", -1}}}, false, "First"},
-        {"a tie: the later in hierarchy", {0, {{"Default", 2}}}, {0, {{"Default", 2}}}, false,
+        {"a tie: the later in hierarchy",
+         {0, {{"Default", 2}}},
+         {0, {{"Default", 2}}},
+         false,
          "Second"},
         {"a tie: a child comes after its parent", {0, {}}, {0, {}}, true, "Second"},
         {"the child's world z counts", {0, {}}, {1, {}}, true, "First"},
@@ -178,7 +193,8 @@ TEST(InputPickTest, NearerThenDrawnInFrontThenLaterInHierarchy) {
         hookLog().clear();
         wirePointerFakes(tw);
         SceneObject& first = tw.object("First");
-        SceneObject& second = tw.object("Second", c.secondIsChildOfFirst ? &first.transform() : nullptr);
+        SceneObject& second =
+            tw.object("Second", c.secondIsChildOfFirst ? &first.transform() : nullptr);
         for (auto [o, side] : {std::pair{&first, &c.first}, std::pair{&second, &c.second}}) {
             o->transform().setPosition({0, 0, side->z});
             addBox(*o, {3, 3});

@@ -37,8 +37,8 @@ inline void wirePointerFakes(engine::harness::TestWorld& tw) {
     in.setPointerTargets([w](engine::vec2 p) {
         std::vector<engine::Component*> out;
         for (FakeCollider* c : w->findObjectsOfType<FakeCollider>())
-            if (c->isActiveAndEnabled() && p.x >= c->min.x && p.x <= c->max.x &&
-                p.y >= c->min.y && p.y <= c->max.y)
+            if (c->isActiveAndEnabled() && p.x >= c->min.x && p.x <= c->max.x && p.y >= c->min.y &&
+                p.y <= c->max.y)
                 out.push_back(c);
         return out;
     });

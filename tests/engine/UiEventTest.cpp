@@ -139,8 +139,7 @@ TEST_F(UiEventTest, AButtonThatCannotBeClickedIsNeitherClickedNorSelected) {
     };
     const Case cases[] = {
         {"not interactable", nullptr, [](Button& b) { b.interactable = false; }},
-        {"made not interactable while pressed", [](Button& b) { b.interactable = false; },
-         nullptr},
+        {"made not interactable while pressed", [](Button& b) { b.interactable = false; }, nullptr},
         {"disabled", nullptr, [](Button& b) { b.setEnabled(false); }},
     };
     for (const Case& c : cases) {
@@ -303,5 +302,6 @@ TEST_F(UiEventTest, CollidersUnderTheUiStillHearThePointer) {
     ground.addComponent<HookRecorder>();
     tap(kOnButton);
     EXPECT_EQ(heard.size(), 1u);
-    EXPECT_EQ(hookLog(), (std::vector<std::string>{"Ground.press", "Ground.click", "Ground.release"}));
+    EXPECT_EQ(hookLog(),
+              (std::vector<std::string>{"Ground.press", "Ground.click", "Ground.release"}));
 }
