@@ -12,6 +12,14 @@ World* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
 
 enum HookListIndex { kListPhysics = 0, kListUpdate = 1, kListAfterUpdate = 2, kListGui = 3 };
+
+// A hook may create a module during a phase; walking by index keeps that safe.
+template <class List, class F>
+void eachModule(List& modules, F&& f) {
+    for (std::size_t i = 0; i < modules.size(); ++i)
+        f(*modules[i].second);
+}
+
 constexpr std::uint32_t kListBits[4] = {kHookPhysicsStep, kHookUpdate, kHookAfterUpdate,
                                         kHookImmediateGui};
 
@@ -84,28 +92,21 @@ void World::step(float dt) {
     clock_.now += clock_.delta;
     clock_.unscaledNow += dt;
 
-    for (auto& [type, m] : modules_)
-        m->readInput();
-    for (auto& [type, m] : modules_)
-        m->userInterface();
+    eachModule(modules_, [&](WorldModule& m) { m.readInput(); });
+    eachModule(modules_, [&](WorldModule& m) { m.userInterface(); });
     runPendingStarts();
     runPhysics();
-    for (auto& [type, m] : modules_)
-        m->pointerHooks();
+    eachModule(modules_, [&](WorldModule& m) { m.pointerHooks(); });
     runHooks<&Component::onUpdate>(kListUpdate, "onUpdate");
     runCalls();
     runRoutines();
-    for (auto& [type, m] : modules_)
-        m->advanceTweens();
-    for (auto& [type, m] : modules_)
-        m->animate();
+    eachModule(modules_, [&](WorldModule& m) { m.advanceTweens(); });
+    eachModule(modules_, [&](WorldModule& m) { m.animate(); });
     runHooks<&Component::onAfterUpdate>(kListAfterUpdate, "onAfterUpdate");
     runHooks<&Component::onImmediateGui>(kListGui, "onImmediateGui");
-    for (auto& [type, m] : modules_)
-        m->draw();
+    eachModule(modules_, [&](WorldModule& m) { m.draw(); });
     runPendingDestroys();
-    for (auto& [type, m] : modules_)
-        m->endFrame();
+    eachModule(modules_, [&](WorldModule& m) { m.endFrame(); });
     --stepDepth_;
     releaseGraveyard();
 }
@@ -119,8 +120,7 @@ void World::runPhysics() {
         clock_.inPhysicsStep = true;
         clock_.delta = Time::kPhysicsStep;
         runHooks<&Component::onPhysicsStep>(kListPhysics, "onPhysicsStep");
-        for (auto& [type, m] : modules_)
-            m->physicsStep(Time::kPhysicsStep);
+        eachModule(modules_, [&](WorldModule& m) { m.physicsStep(Time::kPhysicsStep); });
         clock_.inPhysicsStep = false;
         clock_.delta = frameDelta;
     }
@@ -428,8 +428,7 @@ void World::destroyTree(SceneObject& o) {
 
 void World::disableTree(SceneObject& o) {
     o.destroyed_ = true;
-    for (auto& [type, m] : modules_)
-        m->objectDestroyed(o);
+    eachModule(modules_, [&](WorldModule& m) { m.objectDestroyed(o); });
     const bool wasActive = o.activeInHierarchy_;
     o.activeInHierarchy_ = false;
     if (wasActive) stopRoutinesOf(o);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Statics.h"
+#include "engine/input/Input.h"
 
 namespace engine::harness {
 
@@ -20,6 +21,16 @@ TestWorld::~TestWorld() {
 void TestWorld::seconds(double seconds) {
     const auto n = static_cast<int>(std::llround(seconds / static_cast<double>(dt_)));
     frames(n);
+}
+
+ScriptedInput& TestWorld::input() {
+    Input& in = world_->module<Input>();
+    if (!input_ || in.source() != input_) {
+        auto source = std::make_unique<ScriptedInput>();
+        input_ = source.get();
+        in.setSource(std::move(source));
+    }
+    return *input_;
 }
 
 } // namespace engine::harness

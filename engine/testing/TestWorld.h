@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
 
 namespace engine::harness {
 
@@ -33,10 +34,25 @@ public:
         return world_->createObject(std::move(name), parent);
     }
 
+    // Touches and keys reach the world's Input module at the start of the next frame, as from
+    // a device. The first use gives the Input module a scripted source.
+    ScriptedInput& input();
+    void touchDown(int finger, vec2 pixel) { input().fingerDown(finger, pixel); }
+    void touchMove(int finger, vec2 pixel) { input().fingerMove(finger, pixel); }
+    void touchUp(int finger) { input().fingerUp(finger); }
+    void touchUp(int finger, vec2 pixel) { input().fingerUp(finger, pixel); }
+    void touchCancel(int finger) { input().fingerCancel(finger); }
+    // Down in the next frame, up in the one after.
+    void backKey() {
+        input().backDown();
+        input().backUp();
+    }
+
 private:
     log::Capture logs_;
     std::unique_ptr<World> world_;
     float dt_ = kFrame;
+    ScriptedInput* input_ = nullptr;
 };
 
 } // namespace engine::harness
