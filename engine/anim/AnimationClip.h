@@ -29,7 +29,8 @@ struct Keyframe {
 };
 
 struct AnimationTrack {
-    std::string path; // "" is the animated object itself, "A/B" a descendant by names
+    std::string path;      // "" is the animated object itself, "A/B" a descendant by names
+    std::size_t index = 0; // its place among the tracks of the clip's file, for messages
     TrackProperty property = TrackProperty::Position;
     // Position and scale keys of two numbers leave z as the object has it.
     bool setsZ = true;

@@ -145,6 +145,7 @@ private:
         }
         AnimationTrack track;
         track.path = path;
+        track.index = index;
         const auto prop = node.find("property");
         if (prop == node.end() || !prop->is_string()) {
             fault("{}needs a \"property\"; left out", where);

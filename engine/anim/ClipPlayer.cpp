@@ -115,7 +115,7 @@ SceneObject* ClipPlayer::bind(std::size_t track, SceneObject& root) {
         if (!b.reportedMissing)
             log::error("animation clip \"{}\" ({}) track {} (path \"{}\"): no object at that path "
                        "under \"{}\"",
-                       clip_->name, clip_->source, track, path, root.path());
+                       clip_->name, clip_->source, clip_->tracks[track].index, path, root.path());
         b.reportedMissing = true;
         return nullptr;
     }
@@ -160,7 +160,7 @@ void ClipPlayer::writeTrack(std::size_t index, Binding& b, SceneObject& target, 
             b.reportedNoRenderer = true;
             log::error("animation clip \"{}\" ({}) track {} (path \"{}\"): \"{}\" has no "
                        "renderer for its {} keys",
-                       clip_->name, clip_->source, index, track.path, target.path(),
+                       clip_->name, clip_->source, track.index, track.path, target.path(),
                        toString(track.property));
         }
         for (Renderable* r : renderers) {
