@@ -104,7 +104,9 @@ void ClipPlayer::write(SceneObject& root, bool force) {
 
 SceneObject* ClipPlayer::bind(std::size_t track, SceneObject& root) {
     Binding& b = bindings_[track];
-    if (SceneObject* bound = b.target.get()) return bound;
+    // A bound object that was destroyed or moved out from under the root is looked up again.
+    if (SceneObject* bound = b.target.get())
+        if (bound->transform().isChildOf(root.transform())) return bound;
     const std::string& path = clip_->tracks[track].path;
     SceneObject* found = &root;
     if (!path.empty()) {

@@ -40,8 +40,8 @@ class ParticleSystem final : public Behaviour, public Renderable {
     float gravity = 0.0f; // world units per second², downward
     int maxParticles = 200;
     std::string sprite;
-    std::string layer = "Default";
-    int order = 0;
+    std::string layer = "Default"; // the sorting layer it draws in
+    int order = 0;                 // within the sorting layer
 
     void play();
     void stop();

@@ -375,3 +375,15 @@ TEST_F(AnimatorTest, ASimpleAnimationPlaysOnEnableAndStopsWhereItIs) {
     EXPECT_TRUE(tw.logs().containsError("simple animation on \"Hero\": the animation clip "
                                         "\"Nope\" is not loaded"));
 }
+
+TEST_F(AnimatorTest, AnObjectMovedOutFromUnderTheAnimatorIsNoLongerAnimated) {
+    makeAnimator();
+    tw.seconds(0.25);
+    arm.transform().setParent(nullptr);
+    tw.seconds(0.25);
+    EXPECT_NEAR(armTurn(), 22.5f, 1e-2f);
+    EXPECT_TRUE(tw.logs().containsError("track 1 (path \"Arm\"): no object at that path"));
+    SceneObject& replacement = tw.object("Arm", &hero.transform());
+    tw.frame();
+    EXPECT_NEAR(replacement.transform().localEulerAngles().z, 46.5f, 1e-2f);
+}
