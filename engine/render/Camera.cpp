@@ -5,6 +5,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,7 @@ vec2 Camera::worldToScreen(vec3 world) const {
 }
 
 void Camera::onEnable() {
+    world().module<DrawList>(); // the painter needs the view even with nothing to draw
     auto& list = world().module<CameraList>().live;
     std::erase_if(list, [](const Ref<Camera>& r) { return !r; });
     list.emplace_back(this);

@@ -14,16 +14,41 @@ namespace {
 // of the modules.
 constexpr std::uint64_t kAddedSequence = std::uint64_t{1} << 40;
 
-bool drawnBefore(const DrawItem& a, const DrawItem& b) {
+// Items are large; the keys are sorted and each item moved once.
+struct Key {
+    int layerRank;
+    int order;
+    float z;
+    std::uint64_t sequence;
+    std::size_t index;
+};
+
+bool drawnBefore(const Key& a, const Key& b) {
     if (a.layerRank != b.layerRank) return a.layerRank < b.layerRank;
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;
     return a.sequence < b.sequence;
 }
 
-bool screenBefore(const DrawItem& a, const DrawItem& b) {
+bool screenBefore(const Key& a, const Key& b) {
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
+}
+
+template <class Before>
+void sortItems(std::vector<DrawItem>& items, Before before) {
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& d = items[i];
+        keys.push_back({d.layerRank, d.order, d.z, d.sequence, i});
+    }
+    std::sort(keys.begin(), keys.end(), before);
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items.size());
+    for (const Key& k : keys)
+        sorted.push_back(std::move(items[k.index]));
+    items = std::move(sorted);
 }
 
 } // namespace
@@ -81,7 +106,7 @@ void DrawList::collect() {
 
 const std::vector<DrawItem>& DrawList::worldItems() const {
     if (!worldSorted_) {
-        std::sort(worldItems_.begin(), worldItems_.end(), drawnBefore);
+        sortItems(worldItems_, [](const Key& a, const Key& b) { return drawnBefore(a, b); });
         worldSorted_ = true;
     }
     return worldItems_;
@@ -89,7 +114,7 @@ const std::vector<DrawItem>& DrawList::worldItems() const {
 
 const std::vector<DrawItem>& DrawList::screenItems() const {
     if (!screenSorted_) {
-        std::sort(screenItems_.begin(), screenItems_.end(), screenBefore);
+        sortItems(screenItems_, [](const Key& a, const Key& b) { return screenBefore(a, b); });
         screenSorted_ = true;
     }
     return screenItems_;

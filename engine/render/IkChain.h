@@ -12,8 +12,9 @@ namespace engine {
 // frame after the updates and animations (onAfterUpdate). The bones are `root` (none: this
 // object) and every transform between it and `effector`, the chain's tip, which must lie below
 // the root. Each pass turns every bone, from the one nearest the tip to the root, about z so
-// that the tip points at the target; passes stop once the tip is within `tolerance`. A target
-// out of reach leaves the chain stretched toward it.
+// that the tip points at the target; passes stop once the tip is within `tolerance`. The solve
+// starts from the last frame's pose, so a target near full stretch, where a pass gains little,
+// is reached over a few frames. A target out of reach leaves the chain stretched toward it.
 class IkChain : public Behaviour {
     ENGINE_COMPONENT(IkChain, Behaviour)
 

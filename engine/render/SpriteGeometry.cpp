@@ -103,10 +103,11 @@ bool SpriteGeometry::tiled(const Sprite& s, vec2 min, vec2 max, float unitsPerPi
 void SpriteGeometry::appendVertices(const std::vector<LocalQuad>& quads, const glm::mat4& toWorld,
                                     vec2 flip, vec4 color, std::vector<DrawVertex>& out) {
     out.reserve(out.size() + quads.size() * 4);
-    auto put = [&](vec2 p, vec2 uv) {
-        const vec4 w = toWorld * vec4(p * flip, 0.0f, 1.0f);
-        out.push_back({vec2(w), uv, color});
-    };
+    // Local points lie on z = 0, so only the x, y and translation columns matter.
+    const vec2 ax = vec2(toWorld[0]) * flip.x;
+    const vec2 ay = vec2(toWorld[1]) * flip.y;
+    const vec2 origin = vec2(toWorld[3]);
+    auto put = [&](vec2 p, vec2 uv) { out.push_back({origin + ax * p.x + ay * p.y, uv, color}); };
     for (const LocalQuad& q : quads) {
         put(q.min, q.uvMin);
         put({q.max.x, q.min.y}, {q.uvMax.x, q.uvMin.y});
