@@ -267,3 +267,40 @@ TEST_F(SpriteTest, AnUnknownSortingLayerIsReportedAndDrawsInDefault) {
     EXPECT_EQ(drawList().worldItems()[0].layer, "Default");
     EXPECT_EQ(drawList().worldItems()[0].layerRank, 0);
 }
+
+TEST_F(SpriteTest, RenderersDescribeTheirSettingsAndCopiesKeepThem) {
+    const TypeInfo& info = typeInfoOf<SpriteRenderer>();
+    std::vector<std::string> names;
+    for (const auto& f : info.fields)
+        names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"enabled", "sortingLayer", "sortingOrder", "sprite",
+                                               "color", "flipX", "flipY", "drawMode", "size"}));
+
+    SpriteRenderer& r = sprite("Sign", "Panel");
+    r.setColor({0.5f, 0.5f, 1, 1});
+    r.setSortingLayer("Character_Layer");
+    r.setSortingOrder(4);
+    r.drawMode = SpriteRenderer::DrawMode::Sliced;
+    r.size = {3, 1};
+    r.flipY = true;
+    SceneObject& copy = tw->instantiate(r.object());
+    auto* c = copy.getComponent<SpriteRenderer>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->spriteName(), "Panel");
+    EXPECT_EQ(c->sprite(), r.sprite());
+    EXPECT_EQ(c->color(), r.color());
+    EXPECT_EQ(c->sortingLayer(), "Character_Layer");
+    EXPECT_EQ(c->sortingOrder(), 4);
+    EXPECT_EQ(c->drawMode, SpriteRenderer::DrawMode::Sliced);
+    EXPECT_EQ(c->size, vec2(3, 1));
+    EXPECT_TRUE(c->flipY);
+
+    // Animation tracks and colour tweens reach every renderer through its interfaces.
+    Component* asComponent = c;
+    ASSERT_NE(dynamic_cast<Renderable*>(asComponent), nullptr);
+    dynamic_cast<Renderable*>(asComponent)->setSpriteByName("Tile");
+    EXPECT_EQ(c->spriteName(), "Tile");
+    Component* mesh = &tw.object("Mesh").addComponent<SpriteMesh>();
+    EXPECT_NE(dynamic_cast<Colored*>(mesh), nullptr);
+    EXPECT_TRUE(dynamic_cast<Renderable*>(mesh)->hasSprite());
+}
