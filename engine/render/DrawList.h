@@ -32,7 +32,10 @@ public:
         vec2 screenSize{0.0f};
         vec4 background{0.0f, 0.0f, 0.0f, 1.0f};
 
-        vec2 toScreen(vec2 world) const { return (world - min) / (max - min) * screenSize; }
+        vec2 toScreen(vec2 world) const {
+            if (!hasCamera || max.x <= min.x || max.y <= min.y) return screenSize * 0.5f;
+            return (world - min) / (max - min) * screenSize;
+        }
     };
 
     explicit DrawList(World& world) : WorldModule(world) {}

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,17 +13,20 @@ struct Cuts {
     std::array<float, 4> fraction;
 };
 
-// `low` and `high` are the borders of this axis in pixels, `pixels` the picture's extent.
-Cuts cuts(float lo, float hi, float low, float high, float pixels, float unitsPerPixel) {
-    float a = low * unitsPerPixel;
-    float b = high * unitsPerPixel;
-    const float length = hi - lo;
+// One axis of the rectangle [from, to], with the picture's borders on this axis in pixels and
+// its extent in pixels.
+Cuts cuts(float from, float to, float lowBorder, float highBorder, float pixels,
+          float unitsPerPixel) {
+    float a = lowBorder * unitsPerPixel;
+    float b = highBorder * unitsPerPixel;
+    const float length = to - from;
     if (a + b > length && a + b > 0.0f) {
         const float k = std::max(length, 0.0f) / (a + b);
         a *= k;
         b *= k;
     }
-    return {{lo, lo + a, hi - b, hi}, {0.0f, low / pixels, 1.0f - high / pixels, 1.0f}};
+    return {{from, from + a, to - b, to},
+            {0.0f, lowBorder / pixels, 1.0f - highBorder / pixels, 1.0f}};
 }
 
 // Picture fractions run up the sprite; v runs down the image.

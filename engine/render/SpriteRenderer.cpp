@@ -51,7 +51,7 @@ Bounds SpriteRenderer::bounds() const {
     }
     vec2 min, max;
     rect(*s, min, max);
-    // Mirroring about the origin changes which corner is which, not the box.
+    // A flip mirrors the rectangle about the pivot.
     const vec2 flip{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
     const vec2 a = min * flip, b = max * flip;
     return SpriteGeometry::bounds(glm::min(a, b), glm::max(a, b), transform().localToWorld());
