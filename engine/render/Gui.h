@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+// Immediate drawing for onImmediateGui: each call adds one screen item to this frame's draw
+// list, over the world and the UI, in the order of the calls. Nothing is kept between frames.
+namespace engine::gui {
+
+// In screen pixels: (x, y) is the bottom-left corner, y up.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+// The whole sprite stretched over `rect`, tinted; an empty name draws a plain `color` rectangle.
+// A name missing from the sprite manifest is reported once and draws nothing.
+void drawTexture(Rect rect, std::string_view sprite, vec4 color = vec4(1.0f));
+
+} // namespace engine::gui

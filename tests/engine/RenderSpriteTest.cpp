@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/render/SpriteMesh.h"
+
+using namespace engine;
+using enginetest::RenderFixture;
+
+namespace {
+
+void expectNear(vec2 a, vec2 b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+}
+
+using SpriteTest = RenderFixture;
+
+} // namespace
+
+TEST(SpriteManifestTest, LoadsSizesPivotsAndBordersWithDefaults) {
+    SpriteAtlas atlas;
+    const auto errors = atlas.load(R"({
+      // comments are allowed
+      "sprites": [
+        {"name": "Sun", "image": "sun.png", "size": [256, 128]},
+        {"name": "Flag", "image": "flag.png", "size": [64, 32], "pivot": [0, 1],
+         "pixelsPerUnit": 32, "border": [4, 2, 6, 8]}
+      ]
+    })");
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(atlas.names(), (std::vector<std::string>{"Flag", "Sun"}));
+    const Sprite& sun = *atlas.find("Sun");
+    EXPECT_EQ(sun.image, "sun.png");
+    EXPECT_EQ(sun.size(), vec2(2.56f, 1.28f));
+    EXPECT_EQ(sun.pivot, vec2(0.5f, 0.5f));
+    EXPECT_FALSE(sun.hasBorder());
+    expectNear(sun.localMin(), {-1.28f, -0.64f});
+    const Sprite& flag = *atlas.find("Flag");
+    EXPECT_EQ(flag.size(), vec2(2.0f, 1.0f));
+    EXPECT_EQ(flag.localMin(), vec2(0.0f, -1.0f));
+    EXPECT_EQ(flag.localMax(), vec2(2.0f, 0.0f));
+    EXPECT_EQ(flag.border, vec4(4, 2, 6, 8));
+    EXPECT_EQ(atlas.find("Moon"), nullptr);
+}
+
+TEST(SpriteManifestTest, ABadEntryIsNamedWithItsFieldAndTheOthersStillLoad) {
+    struct Case {
+        const char* entry;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "image": "a.png"})", R"(sprite "A": field "size": missing)"},
+        {R"({"name": "B", "image": "b.png", "size": [10.5, 4]})", R"(sprite "B": field "size")"},
+        {R"({"name": "C", "image": "c.png", "size": [0, 4]})", R"(sprite "C": field "size")"},
+        {R"({"name": "D", "image": "d.png", "size": [8, 8], "pixelsPerUnit": 0})",
+         R"(sprite "D": field "pixelsPerUnit")"},
+        {R"({"name": "E", "image": "e.png", "size": [8, 8], "border": [5, 0, 5, 0]})",
+         R"(sprite "E": field "border")"},
+        {R"({"name": "F", "image": "f.png", "size": [8, 8], "border": [1, 1, 1]})",
+         R"(sprite "F": field "border")"},
+        {R"({"name": "G", "image": "g.png", "size": [8, 8], "pivot": "middle"})",
+         R"(sprite "G": field "pivot")"},
+        {R"({"name": "H", "image": "h.png", "size": [8, 8], "scale": 2})",
+         R"(sprite "H": field "scale": unknown field)"},
+        {R"({"name": "I", "size": [8, 8]})", R"(sprite "I": field "image": missing)"},
+        {R"({"image": "j.png", "size": [8, 8]})", R"(sprite #1: field "name": missing)"},
+        {R"({"name": "Good", "image": "dup.png", "size": [8, 8]})",
+         R"(sprite "Good": field "name": a sprite of this name is already loaded)"},
+        {R"([1, 2])", "sprite #1: expected an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        harness::TestWorld tw;
+        SpriteAtlas atlas;
+        const std::string text = std::string(R"({"sprites": [{"name": "Good", "image": "good.png",)"
+                                             R"( "size": [8, 8]}, )") +
+                                 c.entry + "]}";
+        const auto errors = atlas.load(text, "sprites.json");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(std::string("sprites.json: ") + c.error), std::string::npos)
+            << errors[0];
+        EXPECT_TRUE(tw.logs().containsError(c.error));
+        EXPECT_EQ(atlas.names(), std::vector<std::string>{"Good"});
+    }
+}
+
+TEST(SpriteManifestTest, AManifestThatIsNotOneIsOneErrorNamingTheSource) {
+    harness::TestWorld tw;
+    for (const char* text : {"{\"sprites\": [", "[]", R"({"sprite": []})"}) {
+        SpriteAtlas atlas;
+        const auto errors = atlas.load(text, "content/sprites.json");
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_EQ(errors[0].rfind("content/sprites.json: ", 0), 0u) << errors[0];
+    }
+    SpriteAtlas atlas;
+    const auto errors = atlas.loadFile("/nonexistent/sprites.json");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "/nonexistent/sprites.json: cannot be read");
+}
+
+TEST_F(SpriteTest, BoundsBoxTheFourTransformedCorners) {
+    struct Case {
+        const char* name;
+        const char* sprite;
+        vec3 euler;
+        vec3 parentScale;
+        bool flipX;
+        vec2 min, max;
+    };
+    // Box is 2 × 1 around its centre; Corner is 2 × 1 from its bottom-left pivot. Each sits at
+    // (3, 4) under a parent at the origin.
+    const float c60 = 0.5f;
+    const Case cases[] = {
+        {"unturned", "Box", {0, 0, 0}, {1, 1, 1}, false, {2, 3.5f}, {4, 4.5f}},
+        {"90 about z", "Box", {0, 0, 90}, {1, 1, 1}, false, {2.5f, 3}, {3.5f, 5}},
+        {"60 about y narrows the width",
+         "Box",
+         {0, 60, 0},
+         {1, 1, 1},
+         false,
+         {3 - c60, 3.5f},
+         {3 + c60, 4.5f}},
+        {"180 about y mirrors", "Corner", {0, 180, 0}, {1, 1, 1}, false, {1, 4}, {3, 5}},
+        {"flipped about the pivot", "Corner", {0, 0, 0}, {1, 1, 1}, true, {1, 4}, {3, 5}},
+        {"scaled parent", "Box", {0, 0, 0}, {2, 3, 1}, false, {4, 10.5f}, {8, 13.5f}},
+        {"scaled parent, 90 about z", "Box", {0, 0, 90}, {2, 3, 1}, false, {5, 9}, {7, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& parent = tw.object(c.name).transform();
+        parent.setLocalScale(c.parentScale);
+        SpriteRenderer& r = sprite("S", c.sprite, &parent);
+        r.transform().setLocalPosition({3, 4, 0});
+        r.transform().setLocalEulerAngles(c.euler);
+        r.flipX = c.flipX;
+        const Bounds b = r.bounds();
+        expectNear(vec2(b.min), c.min);
+        expectNear(vec2(b.max), c.max);
+    }
+}
+
+TEST_F(SpriteTest, SimpleDrawMapsTheWholeImageWithFlipsMirroringIt) {
+    SpriteRenderer& r = sprite("Hero", "Corner");
+    r.transform().setLocalPosition({1, 1, 0});
+    r.setColor({1, 0, 0, 0.5f});
+    tw.frame();
+    ASSERT_EQ(drawList().worldItems().size(), 1u);
+    const DrawItem& item = drawList().worldItems()[0];
+    EXPECT_EQ(item.sprite, "Corner");
+    EXPECT_EQ(item.image, "corner.png");
+    EXPECT_EQ(item.color, vec4(1, 0, 0, 0.5f));
+    ASSERT_EQ(item.quadCount(), 1);
+    const vec2 corners[] = {{1, 1}, {3, 1}, {3, 2}, {1, 2}};
+    const vec2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        expectNear(item.corner(0, i), corners[i]);
+        EXPECT_EQ(item.vertices[static_cast<std::size_t>(i)].uv, uvs[i]);
+        EXPECT_EQ(item.vertices[static_cast<std::size_t>(i)].color, vec4(1, 0, 0, 0.5f));
+    }
+
+    r.flipX = true; // the left edge of the picture now sits at the right
+    tw.frame();
+    const DrawItem& flipped = drawList().worldItems()[0];
+    expectNear(flipped.corner(0, 0), {1, 1});
+    expectNear(flipped.corner(0, 1), {-1, 1});
+    EXPECT_EQ(flipped.vertices[0].uv, vec2(0, 1));
+}
+
+TEST_F(SpriteTest, SlicedSpritesCoverTheirSizeWithUnscaledCorners) {
+    SpriteRenderer& r = sprite("Frame", "Panel");
+    r.drawMode = SpriteRenderer::DrawMode::Sliced;
+    r.size = {3, 2};
+    r.transform().setLocalScale({2, 1, 1});
+    EXPECT_EQ(r.drawnSize(), vec2(3, 2));
+    EXPECT_EQ(vec2(r.bounds().size()), vec2(6, 2));
+
+    std::vector<LocalQuad> quads;
+    SpriteGeometry::sliced(*r.sprite(), {-1.5f, -1}, {1.5f, 1}, 0.01f, quads);
+    ASSERT_EQ(quads.size(), 9u);
+    // Bottom left corner: 0.2 × 0.2 units showing the picture's 20-pixel corner.
+    expectNear(quads[0].min, {-1.5f, -1});
+    expectNear(quads[0].max, {-1.3f, -0.8f});
+    expectNear(quads[0].uvMin, {0, 1});
+    expectNear(quads[0].uvMax, {0.2f, 0.8f});
+    // The centre stretches over what the borders leave.
+    expectNear(quads[4].min, {-1.3f, -0.8f});
+    expectNear(quads[4].max, {1.3f, 0.8f});
+    expectNear(quads[4].uvMin, {0.2f, 0.8f});
+    expectNear(quads[4].uvMax, {0.8f, 0.2f});
+
+    // Narrower than its two borders: they shrink to fit and the centre column goes.
+    quads.clear();
+    SpriteGeometry::sliced(*r.sprite(), {0, 0}, {0.2f, 1}, 0.01f, quads);
+    ASSERT_EQ(quads.size(), 6u);
+    expectNear(quads[0].max, {0.1f, 0.2f});
+
+    tw.frame();
+    ASSERT_EQ(drawList().worldItems().size(), 1u);
+    EXPECT_EQ(drawList().worldItems()[0].quadCount(), 9);
+    expectNear(drawList().worldItems()[0].corner(8, 2), {3, 1}); // top right, x scaled by 2
+
+    r.size = {0, 0}; // the sprite's own size
+    EXPECT_EQ(r.drawnSize(), vec2(1, 1));
+    r.drawMode = SpriteRenderer::DrawMode::Simple;
+    r.size = {5, 5}; // not used when simple
+    EXPECT_EQ(r.drawnSize(), vec2(1, 1));
+}
+
+TEST_F(SpriteTest, TiledSpritesRepeatTheCentreAndCutTheLastTile) {
+    SpriteRenderer& r = sprite("Floor", "Tile");
+    r.drawMode = SpriteRenderer::DrawMode::Tiled;
+    r.size = {2.5f, 1};
+    tw.frame();
+    const DrawItem& item = drawList().worldItems().at(0);
+    ASSERT_EQ(item.quadCount(), 3);
+    expectNear(item.corner(2, 0), {0.75f, -0.5f});
+    expectNear(item.corner(2, 2), {1.25f, 0.5f});
+    EXPECT_NEAR(item.vertices[10].uv.x, 0.5f, 1e-5f); // half a tile shows half the picture
+
+    std::vector<LocalQuad> quads;
+    EXPECT_FALSE(SpriteGeometry::tiled(*r.sprite(), {0, 0}, {1000, 1000}, 0.01f, quads));
+    EXPECT_EQ(quads.size(), 1u);
+    r.size = {1000, 1000};
+    tw.frames(3);
+    EXPECT_EQ(tw.logs().count("more than 1024 tiles"), 1);
+}
+
+TEST_F(SpriteTest, AMissingSpriteIsReportedOnceAndDrawsNothingUntilItExists) {
+    Transform& parent = tw.object("Stage").transform();
+    SpriteRenderer& r = sprite("Hero", "Ghost", &parent);
+    SpriteMesh& mesh = tw.object("Cape", &parent).addComponent<SpriteMesh>();
+    mesh.setSpriteByName("Cloak");
+    tw.frames(3);
+    EXPECT_TRUE(tw.logs().containsError(
+        R"(SpriteRenderer on "Stage/Hero": sprite "Ghost" is not in the sprite manifest)"));
+    EXPECT_TRUE(tw.logs().containsError(
+        R"(SpriteMesh on "Stage/Cape": sprite "Cloak" is not in the sprite manifest)"));
+    EXPECT_EQ(tw.logs().count("\"Ghost\""), 1);
+    EXPECT_TRUE(drawList().worldItems().empty());
+    EXPECT_EQ(r.bounds().size(), vec3(0.0f));
+    EXPECT_EQ(r.sprite(), nullptr);
+
+    // It keeps working: a new name, or the manifest gaining the sprite, draws it.
+    r.setColor({0, 1, 0, 1});
+    EXPECT_EQ(r.color(), vec4(0, 1, 0, 1));
+    Sprites::atlas().add({"Cloak", "cloak.png", 100, 100});
+    r.setSpriteByName("Box");
+    tw.frame();
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"Hero", "Cape"}));
+}
+
+TEST_F(SpriteTest, AnUnknownSortingLayerIsReportedAndDrawsInDefault) {
+    SortingLayers::set({"Default", "Back", "Front"});
+    SpriteRenderer& r = sprite("Balloon", "Box");
+    r.setSortingLayer("Sky");
+    SpriteRenderer& other = sprite("Cloud", "Box");
+    other.setSortingLayer("Back");
+    tw.frames(2);
+    EXPECT_TRUE(tw.logs().containsError(
+        R"(SpriteRenderer on "Balloon": sorting layer "Sky" does not exist; drawn in "Default")"));
+    EXPECT_EQ(tw.logs().count("\"Sky\""), 1);
+    EXPECT_EQ(r.sortingLayer(), "Sky"); // the setting is kept as written
+    EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"Balloon", "Cloud"}));
+    EXPECT_EQ(drawList().worldItems()[0].layer, "Default");
+    EXPECT_EQ(drawList().worldItems()[0].layerRank, 0);
+}
+
+TEST_F(SpriteTest, RenderersDescribeTheirSettingsAndCopiesKeepThem) {
+    const TypeInfo& info = typeInfoOf<SpriteRenderer>();
+    std::vector<std::string> names;
+    for (const auto& f : info.fields)
+        names.push_back(f.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"enabled", "sortingLayer", "sortingOrder", "sprite",
+                                               "color", "flipX", "flipY", "drawMode", "size"}));
+
+    SpriteRenderer& r = sprite("Sign", "Panel");
+    r.setColor({0.5f, 0.5f, 1, 1});
+    r.setSortingLayer("Character_Layer");
+    r.setSortingOrder(4);
+    r.drawMode = SpriteRenderer::DrawMode::Sliced;
+    r.size = {3, 1};
+    r.flipY = true;
+    SceneObject& copy = tw->instantiate(r.object());
+    auto* c = copy.getComponent<SpriteRenderer>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->spriteName(), "Panel");
+    EXPECT_EQ(c->sprite(), r.sprite());
+    EXPECT_EQ(c->color(), r.color());
+    EXPECT_EQ(c->sortingLayer(), "Character_Layer");
+    EXPECT_EQ(c->sortingOrder(), 4);
+    EXPECT_EQ(c->drawMode, SpriteRenderer::DrawMode::Sliced);
+    EXPECT_EQ(c->size, vec2(3, 1));
+    EXPECT_TRUE(c->flipY);
+
+    // Animation tracks and colour tweens reach every renderer through its interfaces.
+    Component* asComponent = c;
+    ASSERT_NE(dynamic_cast<Renderable*>(asComponent), nullptr);
+    dynamic_cast<Renderable*>(asComponent)->setSpriteByName("Tile");
+    EXPECT_EQ(c->spriteName(), "Tile");
+    Component* mesh = &tw.object("Mesh").addComponent<SpriteMesh>();
+    EXPECT_NE(dynamic_cast<Colored*>(mesh), nullptr);
+    EXPECT_TRUE(dynamic_cast<Renderable*>(mesh)->hasSprite());
+}
