@@ -6,7 +6,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "game/register.h"
 
@@ -25,11 +28,18 @@ Session::Session(const Options& options) : options_(options) {
     engine::statics::resetAll();
     engine::log::setConsoleLevel(options.logLevel == "error" ? engine::log::Level::Error
                                                              : engine::log::Level::Info);
+    engine::registerEngineTypes();
     park::registerGame();
     engine::Content::setRoot(findContent(options.content));
+    engine::loadContentLibraries();
     engine::Random::seed(options.seed);
     engine::Screen::setSize(options.width, options.height);
     world_ = std::make_unique<engine::World>();
+    auto& input = world_->module<engine::Input>();
+    input.setScreenToWorld([](engine::vec2 px) {
+        engine::Camera* cam = engine::Camera::main();
+        return cam ? cam->screenToWorld(px) : engine::vec3(px, 0.0f);
+    });
     ready_ = world_->module<engine::SceneManager>().loadBuildList(engine::Content::root() /
                                                                   "build.json");
 }
@@ -49,6 +59,38 @@ bool Session::start(const std::string& scene) {
 
 void Session::frame() {
     world_->step(frameTime_);
+}
+
+StateDumpSources Session::dumpSources() {
+    StateDumpSources s;
+    s.camera = []() -> engine::Json {
+        engine::Camera* cam = engine::Camera::main();
+        if (!cam) return nullptr;
+        const engine::vec3 p = cam->transform().position();
+        return {{"position", {p.x, p.y, p.z}},
+                {"orthographicSize", cam->orthographicSize},
+                {"aspect", cam->aspect()}};
+    };
+    return s;
+}
+
+std::optional<engine::vec3> Session::colliderCentre(const engine::SceneObject&) {
+    return std::nullopt;
+}
+
+std::optional<int> Session::pref(const std::string&) {
+    return std::nullopt;
+}
+
+bool Session::eventSent(const std::string&, const std::string&, const std::string&) {
+    return false;
+}
+
+void Session::setOnline(bool) {
+}
+
+bool Session::screenshot(const std::string&) {
+    return false;
 }
 
 int Session::validate() {

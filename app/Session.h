@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
+#include "app/StateDump.h"
 #include "engine/core/World.h"
 
 namespace park::app {
@@ -28,6 +30,14 @@ public:
 
     // `parkplay validate`: 0 when every scene of the build list loads cleanly, 2 otherwise.
     int validate();
+
+    // What replays and traces read of the run.
+    StateDumpSources dumpSources();
+    std::optional<engine::vec3> colliderCentre(const engine::SceneObject& object);
+    std::optional<int> pref(const std::string& key);
+    bool eventSent(const std::string& name, const std::string& key, const std::string& value);
+    void setOnline(bool online);
+    bool screenshot(const std::string& path);
 
 private:
     Options options_;

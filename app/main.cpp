@@ -1,26 +1,71 @@
 // parkplay: the game in a window, headless, or checking its content.
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "app/Options.h"
+#include "app/ReplayRunner.h"
+#include "app/ReplayScript.h"
 #include "app/Session.h"
+#include "app/Trace.h"
+#include "engine/scene/SceneManager.h"
 
-int main(int argc, char** argv) {
-    auto parsed = park::app::parseOptions(argc, argv);
-    if (!parsed.options) return parsed.exitStatus;
-    const park::app::Options& options = *parsed.options;
-    park::app::Session session(options);
-    if (!session.ready()) return 2;
-    if (options.validate) return session.validate();
+namespace {
 
-    if (!options.headless)
-        std::printf("parkplay: no window yet in this build; playing headless (--headless)\n");
+using namespace park::app;
+
+int playReplay(Session& session, const Options& options, Trace* trace) {
+    std::ifstream in(options.replay, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const ReplayScript script = ReplayScript::parse(text.str());
+    if (script.error) {
+        std::fprintf(stderr, "replay %s: %s\n", options.replay.c_str(),
+                     script.error->text().c_str());
+        return 2;
+    }
+    return ReplayRunner(session, script, trace).run();
+}
+
+int playHeadless(Session& session, const Options& options, Trace* trace) {
     if (!session.start(session.firstScene())) return 2;
     const double seconds = options.seconds.value_or(5.0);
     const auto frames = static_cast<long>(std::llround(seconds / session.frameTime()));
     for (long i = 0; i < frames; ++i)
         session.frame();
+    if (!options.screenshot.empty() && !session.screenshot(options.screenshot))
+        std::fprintf(stderr, "parkplay: the screenshot %s could not be written\n",
+                     options.screenshot.c_str());
+    if (trace) {
+        trace->finish(session.world());
+        trace->writeJson("state.json", stateDump(session.world(), session.dumpSources()));
+    }
     std::printf("parkplay: played \"%s\" for %ld frames\n", session.world().scene().name().c_str(),
                 frames);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = parseOptions(argc, argv);
+    if (!parsed.options) return parsed.exitStatus;
+    const Options& options = *parsed.options;
+    Session session(options);
+    if (!session.ready()) return 2;
+    if (options.validate) return session.validate();
+
+    std::unique_ptr<Trace> trace;
+    if (!options.trace.empty()) {
+        trace = std::make_unique<Trace>(options.trace);
+        if (!trace->ok()) return 2;
+        session.world().module<engine::SceneManager>().sceneActivated.add(trace.get(),
+                                                                          &Trace::onSceneActivated);
+    }
+    if (!options.replay.empty()) return playReplay(session, options, trace.get());
+    if (!options.headless)
+        std::printf("parkplay: no window yet in this build; playing headless (--headless)\n");
+    return playHeadless(session, options, trace.get());
 }

@@ -46,7 +46,7 @@ class Animator final : public Behaviour, public AnimationSystem::Player {
 
     template <class V>
     static void describe(V& v) {
-        v("clips", &Animator::clips_);
+        v("clips", &Animator::clips_, AssetKind::AnimationClip);
         v("speed", &Animator::speed);
     }
 

@@ -77,7 +77,7 @@ class ParticleSystem final : public Behaviour, public Renderable {
         v("endColor", &ParticleSystem::endColor);
         v("gravity", &ParticleSystem::gravity);
         v("maxParticles", &ParticleSystem::maxParticles);
-        v("sprite", &ParticleSystem::sprite);
+        v("sprite", &ParticleSystem::sprite, AssetKind::Sprite);
         v("sortingLayer", &ParticleSystem::layer);
         v("sortingOrder", &ParticleSystem::order);
     }

@@ -28,7 +28,7 @@ class SimpleAnimation final : public Behaviour, public AnimationSystem::Player {
 
     template <class V>
     static void describe(V& v) {
-        v("clip", &SimpleAnimation::clip);
+        v("clip", &SimpleAnimation::clip, AssetKind::AnimationClip);
         v("playOnEnable", &SimpleAnimation::playOnEnable);
     }
 

@@ -45,7 +45,7 @@ class AudioSource final : public Behaviour {
 
     template <class V>
     static void describe(V& v) {
-        v("clip", &AudioSource::clip);
+        v("clip", &AudioSource::clip, AssetKind::AudioClip);
         v("volume", &AudioSource::volume_);
         v("loop", &AudioSource::loop);
         v("playOnStart", &AudioSource::playOnStart);

@@ -32,7 +32,7 @@ class SpriteMesh : public Renderer, public Colored {
 
     template <class V>
     static void describe(V& v) {
-        v("sprite", &SpriteMesh::spriteName_);
+        v("sprite", &SpriteMesh::spriteName_, AssetKind::Sprite);
         v("color", &SpriteMesh::color_);
     }
 

@@ -45,7 +45,7 @@ class SpriteRenderer : public Renderer, public Colored {
 
     template <class V>
     static void describe(V& v) {
-        v("sprite", &SpriteRenderer::spriteName_);
+        v("sprite", &SpriteRenderer::spriteName_, AssetKind::Sprite);
         v("color", &SpriteRenderer::color_);
         v("flipX", &SpriteRenderer::flipX);
         v("flipY", &SpriteRenderer::flipY);
@@ -63,3 +63,5 @@ private:
 };
 
 } // namespace engine
+
+ENGINE_ENUM_NAMES(engine::SpriteRenderer::DrawMode, "Simple", "Sliced", "Tiled")

@@ -39,3 +39,5 @@ class Canvas final : public Behaviour {
 };
 
 } // namespace engine::ui
+
+ENGINE_ENUM_NAMES(engine::ui::CanvasMatch, "Width", "Height")

@@ -20,7 +20,7 @@ class Image final : public UiGraphic {
 
     template <class V>
     static void describe(V& v) {
-        v("sprite", &Image::sprite);
+        v("sprite", &Image::sprite, AssetKind::Sprite);
         v("fillAmount", &Image::fillAmount_);
     }
 

@@ -40,3 +40,6 @@ class Text final : public UiGraphic {
 };
 
 } // namespace engine::ui
+
+ENGINE_ENUM_NAMES(engine::ui::TextAlignment, "TopLeft", "Top", "TopRight", "Left", "Center",
+                  "Right", "BottomLeft", "Bottom", "BottomRight")

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/ReplayScript.h"
+#include "app/Session.h"
+#include "app/Trace.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class ScriptedInput;
+}
+
+namespace park::app {
+
+// Plays a replay script on a session headless: 0 when it ran to its end and every expect
+// held, 1 when an expect failed, 2 when a line could not be carried out.
+class ReplayRunner {
+public:
+    ReplayRunner(Session& session, const ReplayScript& script, Trace* trace);
+    int run();
+
+private:
+    struct Stop {
+        int status;
+        std::string message;
+    };
+
+    void execute(const ReplayCommand& c);
+    void expect(const ReplayCommand& c);
+    void frames(long n);
+    void seconds(double s);
+    void moveFinger(int finger, engine::vec2 to, std::optional<double> over);
+    engine::vec2 toScreen(const Target& t, int line);
+    engine::SceneObject& object(const std::string& path, int line);
+    void fail(int line, const std::string& expected, const std::string& found);
+    void writeDump(const std::string& file);
+
+    Session& session_;
+    const ReplayScript& script_;
+    Trace* trace_;
+    engine::ScriptedInput* input_ = nullptr;
+    engine::log::Capture logs_;
+    std::map<int, engine::vec2> fingers_;
+    int fps_ = 60;
+    bool started_ = false;
+};
+
+} // namespace park::app

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The same replay with the same seed twice: the traces and state dumps must be identical.
+set -euo pipefail
+parkplay="$1"
+replay="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for run in a b; do
+    "$parkplay" --headless --replay "$replay" --trace "$work/$run" --data-dir "$work/data-$run" \
+        --seed 42 > "$work/$run.out" 2>&1 || { cat "$work/$run.out"; exit 1; }
+done
+diff -r "$work/a" "$work/b"
+test -s "$work/a/state.json"
+test -s "$work/a/scenes.txt"
+test -s "$work/a/mid.json"
+echo "determinism: traces of two runs are identical"
