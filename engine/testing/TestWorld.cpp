@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/Statics.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine::harness {
 
 TestWorld::TestWorld() {
     log::setConsoleQuiet(true);
     statics::resetAll();
+    DataFolder::setCurrent(dataFolder_.path());
     world_ = std::make_unique<World>();
 }
 
