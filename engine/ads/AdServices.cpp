@@ -51,10 +51,12 @@ void AdServices::waitForCallbacks() {
 void AdServices::readInput() {
     const Clock& clock = world().clock();
     context_.journal->setFrame(clock.frame);
+    // First what was handed over before this frame began, so that an action handed over by a
+    // callback below waits for the next frame, as the SDK promises.
+    context_.mainThread->drain();
     context_.overlay->advance(clock.unscaledDelta);
     if (simulatedPrimary_) simulatedPrimary_->advanceFrame(clock.frame);
     if (simulatedSecondary_) simulatedSecondary_->advanceFrame(clock.frame);
-    context_.mainThread->drain();
 }
 
 } // namespace engine::ads

@@ -15,8 +15,9 @@ namespace engine::ads {
 
 // The world's two ads SDKs (simulated unless others are installed), the queue of actions
 // handed to the main thread, the journal of everything asked and answered, and the overlay a
-// shown ad appears on. At the start of every frame it moves the overlay's clock on, lets the
-// simulations deliver what is due, then runs what was handed to the main thread.
+// shown ad appears on. At the start of every frame it runs what was handed to the main thread
+// before the frame began, moves the overlay's clock on, then lets the simulations deliver
+// what is due.
 class AdServices final : public WorldModule {
 public:
     explicit AdServices(World& world);

@@ -100,16 +100,27 @@ void CallbackScheduler::advance(std::uint64_t frame) {
 }
 
 void CallbackScheduler::cancel(const void* tag) {
-    std::unique_lock lock(mutex_);
-    auto drop = [&](auto& list) {
-        for (auto& i : list)
+    std::vector<ItemPtr> dropped; // released after unlocking, like everything callbacks hold
+    {
+        std::lock_guard lock(mutex_);
+        auto drop = [&](auto& list) {
+            for (auto& i : list)
+                if (i->tag == tag) {
+                    i->cancelled = true;
+                    dropped.push_back(i);
+                }
+            std::erase_if(list, [&](const ItemPtr& i) { return i->tag == tag; });
+        };
+        drop(pending_);
+        drop(workQueue_);
+        for (auto& i : delivering_)
             if (i->tag == tag) i->cancelled = true;
-        std::erase_if(list, [&](const ItemPtr& i) { return i->tag == tag; });
-    };
-    drop(pending_);
-    drop(workQueue_);
-    for (auto& i : delivering_)
-        if (i->tag == tag) i->cancelled = true;
+    }
+    waitFor(tag);
+}
+
+void CallbackScheduler::waitFor(const void* tag) {
+    std::unique_lock lock(mutex_);
     if (worker_.get_id() == std::this_thread::get_id()) return;
     idle_.wait(lock, [&] { return !running_ || running_->tag != tag; });
 }

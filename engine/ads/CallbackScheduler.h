@@ -32,9 +32,10 @@ public:
     void advance(std::uint64_t frame);
     std::uint64_t frame() const;
 
-    // Drops every callback with `tag` not yet run; when called off the worker thread, also
-    // waits for one with `tag` that is running.
+    // Drops every callback with `tag` not yet run, then waits for one that is running.
     void cancel(const void* tag);
+    // Waits until no callback with `tag` is running on the worker (at once on the worker).
+    void waitFor(const void* tag);
 
     // Waits until the worker has run everything handed to it.
     void waitIdle();

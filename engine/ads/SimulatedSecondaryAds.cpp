@@ -80,28 +80,26 @@ void SimulatedSecondaryAds::record(AdKind kind, const std::string& id, std::stri
     context_.journal->add(Network::Secondary, kind, id, std::move(event), std::move(result));
 }
 
-const void* SimulatedSecondaryAds::remember(const void* tag) {
-    if (tag) {
-        std::lock_guard lock(mutex_);
-        forgotten_.erase(tag);
-    }
-    return tag;
+SimulatedSecondaryAds::Caller SimulatedSecondaryAds::remember(const void* tag) {
+    if (!tag) return {};
+    std::lock_guard lock(mutex_);
+    auto& live = listeners_[tag];
+    if (!live) live = std::make_shared<std::atomic<bool>>(true);
+    return Caller{tag, live};
 }
 
-// `tag` is the listener's own address, taken while it was known to be alive, so that a
-// forgotten listener is never touched, not even to find its address.
+// The listener is reached only while its caller is live, so a forgotten listener is never
+// touched. Its callbacks still run (and are recorded) without it.
 template <class L, class F>
-void SimulatedSecondaryAds::callLater(L* listener, const void* tag, int frames, F f) {
-    // Checked and scheduled under one lock, so forgetListener either sees this callback to
-    // cancel it or is seen here.
-    std::lock_guard lock(mutex_);
-    if (tag && forgotten_.contains(tag)) listener = nullptr;
+void SimulatedSecondaryAds::callLater(L* listener, const Caller& caller, int frames, F f) {
     scheduler_.schedule(
         frames,
-        [weak = weak_from_this(), listener, f = std::move(f)] {
-            if (auto self = weak.lock()) f(*self, listener);
+        [weak = weak_from_this(), listener, live = caller.live, f = std::move(f)] {
+            auto self = weak.lock();
+            if (!self) return;
+            f(*self, live && live->load() ? listener : nullptr);
         },
-        listener ? tag : nullptr);
+        caller.tag);
 }
 
 bool SimulatedSecondaryAds::isInitialized() const {
@@ -127,8 +125,8 @@ void SimulatedSecondaryAds::initialize(const std::string& gameId, bool testMode,
         failure = InitFailure{InitError::InvalidArgument, "No game id."};
     else if (s.initError)
         failure = s.initError;
-    const void* tag = remember(listener ? dynamic_cast<const void*>(listener) : nullptr);
-    callLater(listener, tag, s.initLatencyFrames,
+    const Caller caller = remember(listener ? dynamic_cast<const void*>(listener) : nullptr);
+    callLater(listener, caller, s.initLatencyFrames,
               [gameId, failure](SimulatedSecondaryAds& self, InitializationListener* l) {
                   if (failure) {
                       self.record(AdKind::Sdk, gameId, "initFailed",
@@ -156,8 +154,8 @@ void SimulatedSecondaryAds::load(const std::string& placementId, LoadListener* l
         failure = p.loadError;
     else if (!p.fill)
         failure = LoadFailure{LoadError::NoFill, "No fill for this placement."};
-    const void* tag = remember(listener ? dynamic_cast<const void*>(listener) : nullptr);
-    callLater(listener, tag, p.latencyFrames,
+    const Caller caller = remember(listener ? dynamic_cast<const void*>(listener) : nullptr);
+    callLater(listener, caller, p.latencyFrames,
               [placementId, kind, failure](SimulatedSecondaryAds& self, LoadListener* l) {
                   if (failure) {
                       self.record(kind, placementId, "failedToLoad",
@@ -175,8 +173,9 @@ void SimulatedSecondaryAds::load(const std::string& placementId, LoadListener* l
 }
 
 void SimulatedSecondaryAds::failShow(const std::string& placementId, AdKind kind,
-                                     ShowListener* listener, const void* tag, ShowFailure failure) {
-    callLater(listener, tag, 1,
+                                     ShowListener* listener, const Caller& caller,
+                                     ShowFailure failure) {
+    callLater(listener, caller, 1,
               [placementId, kind, failure](SimulatedSecondaryAds& self, ShowListener* l) {
                   self.record(kind, placementId, "showFailure",
                               failureText(failure.error, failure.message));
@@ -189,7 +188,7 @@ void SimulatedSecondaryAds::show(const std::string& placementId, ShowListener* l
     const AdKind kind = p.rewarded ? AdKind::Rewarded : AdKind::Interstitial;
     maybeThrow(SecondaryOperation::Show, kind, placementId);
     record(kind, placementId, "show");
-    const void* tag = remember(listener ? dynamic_cast<const void*>(listener) : nullptr);
+    const Caller caller = remember(listener ? dynamic_cast<const void*>(listener) : nullptr);
     std::optional<ShowFailure> failure;
     if (!initialized_) {
         failure = ShowFailure{ShowError::NotInitialized, "The SDK is not initialised."};
@@ -202,7 +201,7 @@ void SimulatedSecondaryAds::show(const std::string& placementId, ShowListener* l
             failure = ShowFailure{ShowError::NotReady, "The placement is not ready."};
     }
     if (failure) {
-        failShow(placementId, kind, listener, tag, *failure);
+        failShow(placementId, kind, listener, caller, *failure);
         return;
     }
 
@@ -213,20 +212,20 @@ void SimulatedSecondaryAds::show(const std::string& placementId, ShowListener* l
     s.countdown = p.rewarded;
     s.skip = p.skipped;
     auto weak = weak_from_this();
-    s.onClicked = [weak, placementId, kind, listener, tag] {
+    s.onClicked = [weak, placementId, kind, listener, caller] {
         if (auto self = weak.lock())
-            self->callLater(listener, tag, 1, [placementId, kind](auto& sim, ShowListener* l) {
+            self->callLater(listener, caller, 1, [placementId, kind](auto& sim, ShowListener* l) {
                 sim.record(kind, placementId, "showClick");
                 if (l) l->onShowClick(placementId);
             });
     };
-    s.onClosed = [weak, placementId, kind, listener, tag, p](bool earned) {
+    s.onClosed = [weak, placementId, kind, listener, caller, p](bool earned) {
         const ShowCompletion completion = p.skipped || (p.rewarded && !earned)
                                               ? ShowCompletion::Skipped
                                               : ShowCompletion::Completed;
         if (auto self = weak.lock())
             self->callLater(
-                listener, tag, 1, [placementId, kind, completion](auto& sim, ShowListener* l) {
+                listener, caller, 1, [placementId, kind, completion](auto& sim, ShowListener* l) {
                     sim.record(kind, placementId, "showComplete", completionName(completion));
                     if (l) l->onShowComplete(placementId, completion);
                 });
@@ -236,23 +235,27 @@ void SimulatedSecondaryAds::show(const std::string& placementId, ShowListener* l
             std::lock_guard lock(mutex_);
             loaded_.insert(placementId);
         }
-        failShow(placementId, kind, listener, tag,
+        failShow(placementId, kind, listener, caller,
                  ShowFailure{ShowError::AlreadyShowing, "Another ad is showing."});
         return;
     }
-    callLater(listener, tag, 1, [placementId, kind](SimulatedSecondaryAds& sim, ShowListener* l) {
-        sim.record(kind, placementId, "showStart");
-        if (l) l->onShowStart(placementId);
-    });
+    callLater(listener, caller, 1,
+              [placementId, kind](SimulatedSecondaryAds& sim, ShowListener* l) {
+                  sim.record(kind, placementId, "showStart");
+                  if (l) l->onShowStart(placementId);
+              });
 }
 
 void SimulatedSecondaryAds::forgetListener(const void* listener) {
     if (!listener) return;
     {
         std::lock_guard lock(mutex_);
-        forgotten_.insert(listener);
+        if (auto it = listeners_.find(listener); it != listeners_.end()) {
+            it->second->store(false);
+            listeners_.erase(it);
+        }
     }
-    scheduler_.cancel(listener);
+    scheduler_.waitFor(listener);
 }
 
 void SimulatedSecondaryAds::advanceFrame(std::uint64_t frame) {

@@ -93,21 +93,25 @@ private:
     void maybeThrow(SecondaryOperation op, AdKind kind, const std::string& id) const;
     void record(AdKind kind, const std::string& id, std::string event,
                 std::string result = {}) const;
-    // A listener calling in again is no longer forgotten.
-    const void* remember(const void* tag);
+    // A listener object as it called in: its address, and whether it is still to be called.
+    // One that calls in again after being forgotten is a new caller.
+    struct Caller {
+        const void* tag = nullptr;
+        std::shared_ptr<std::atomic<bool>> live;
+    };
+    Caller remember(const void* tag);
     // Calls `f` with the listener later; with none if it was forgotten meanwhile.
     template <class L, class F>
-    void callLater(L* listener, const void* tag, int frames, F f);
+    void callLater(L* listener, const Caller& caller, int frames, F f);
     void failShow(const std::string& placementId, AdKind kind, ShowListener* listener,
-                  const void* tag, ShowFailure failure);
+                  const Caller& caller, ShowFailure failure);
 
     SimulationContext context_;
     CallbackScheduler scheduler_;
     mutable std::mutex mutex_;
     Settings settings_;
     std::set<std::string> loaded_;
-    // Listeners forgotten since they last called in; a show on screen may still end later.
-    std::set<const void*> forgotten_;
+    std::map<const void*, std::shared_ptr<std::atomic<bool>>> listeners_;
     std::atomic<bool> initialized_{false};
 };
 
