@@ -12,23 +12,14 @@
 #include "engine/ads/AdJournal.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/CallbackScheduler.h"
-#include "engine/ads/MainThreadQueue.h"
 #include "engine/ads/PrimaryAdsSdk.h"
+#include "engine/ads/SimulationContext.h"
 
 namespace engine::ads {
 
 class SimulatedBanner;
 template <class Base>
 class SimulatedFullScreenAd;
-
-// What a simulated SDK works with: the game's main-thread queue, the journal it records into,
-// the overlay its full-screen ads appear on, and the frame it starts at.
-struct SimulationContext {
-    std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
-    std::shared_ptr<AdJournal> journal = std::make_shared<AdJournal>();
-    std::shared_ptr<AdOverlay> overlay = std::make_shared<AdOverlay>();
-    std::uint64_t frame = 0;
-};
 
 // The operations a simulation can be told to throw from.
 enum class PrimaryOperation {

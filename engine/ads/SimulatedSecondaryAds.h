@@ -4,12 +4,13 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "engine/ads/CallbackScheduler.h"
 #include "engine/ads/SecondaryAdsSdk.h"
-#include "engine/ads/SimulatedPrimaryAds.h"
+#include "engine/ads/SimulationContext.h"
 
 namespace engine::ads {
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ namespace {
 struct LinkCase {
     const char* url;
     bool opened;
+
+    friend void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.url; }
 };
 
 class DeviceLinkTest : public ::testing::TestWithParam<LinkCase> {};

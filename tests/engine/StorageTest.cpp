@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,8 @@ struct NameCase {
     const char* label;
     std::string name;
     bool safe;
+
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class FileNameTest : public ::testing::TestWithParam<NameCase> {};
