@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -9,6 +10,9 @@ namespace engine::log {
 namespace {
 
 struct State {
+    // Lines may come from SDK callback threads. Recursive, since a sink may remove itself
+    // while being written to.
+    std::recursive_mutex mutex;
     std::vector<Sink*> sinks;
     Level consoleLevel = Level::Info;
     bool quiet = false;
@@ -34,6 +38,7 @@ spdlog::logger& console() {
 
 void write(Level level, std::string_view text) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     Line line{s.frame, level, std::string(text)};
     if (!s.quiet && level >= s.consoleLevel) {
         if (level == Level::Error)
@@ -48,21 +53,26 @@ void write(Level level, std::string_view text) {
 }
 
 void addSink(Sink* sink) {
+    std::lock_guard lock(state().mutex);
     state().sinks.push_back(sink);
 }
 
 void removeSink(Sink* sink) {
+    std::lock_guard lock(state().mutex);
     auto& v = state().sinks;
     v.erase(std::remove(v.begin(), v.end(), sink), v.end());
 }
 
 void setConsoleLevel(Level level) {
+    std::lock_guard lock(state().mutex);
     state().consoleLevel = level;
 }
 void setConsoleQuiet(bool quiet) {
+    std::lock_guard lock(state().mutex);
     state().quiet = quiet;
 }
 void setFrame(std::uint64_t frame) {
+    std::lock_guard lock(state().mutex);
     state().frame = frame;
 }
 

@@ -4,12 +4,14 @@
 
 #include "engine/core/Statics.h"
 #include "engine/input/Input.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine::harness {
 
 TestWorld::TestWorld() {
     log::setConsoleQuiet(true);
     statics::resetAll();
+    DataFolder::setCurrent(dataFolder_.path());
     world_ = std::make_unique<World>();
 }
 

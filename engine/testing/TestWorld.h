@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/testing/TempFolder.h"
 
 namespace engine::harness {
 
-// A headless world for tests: class-wide state reset, a fixed frame time, captured log lines.
+// A headless world for tests: class-wide state reset, a fixed frame time, captured log lines,
+// and a data folder of its own (empty, removed afterwards) so that no test touches the real one.
 class TestWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -20,6 +22,7 @@ public:
     World& world() { return *world_; }
     World* operator->() { return world_.get(); }
     log::Capture& logs() { return logs_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
 
     void frame() { world_->step(dt_); }
     void frames(int n) {
@@ -50,6 +53,7 @@ public:
 
 private:
     log::Capture logs_;
+    TempFolder dataFolder_;
     std::unique_ptr<World> world_;
     float dt_ = kFrame;
     ScriptedInput* input_ = nullptr;

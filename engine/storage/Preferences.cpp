@@ -1,0 +1,301 @@
+#include "engine/storage/Preferences.h"
+
+#include <climits>
+#include <string>
+#include <system_error>
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+// Long enough for another process to finish a write, short enough not to freeze the game.
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS preferences("
+    "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+
+// SQLite keeps a write-ahead log and its index beside the database (or a rollback journal);
+// they belong to that database and must move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::filesystem::path withSuffix(std::filesystem::path p, const char* suffix) {
+    p += suffix;
+    return p;
+}
+
+// Binds and steps a cached statement, and leaves it ready for the next use.
+class Use {
+public:
+    explicit Use(sqlite3_stmt* s) : s_(s) {}
+    ~Use() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+    bool bindKey(std::string_view key) {
+        if (key.size() > static_cast<std::size_t>(INT_MAX)) return false;
+        return sqlite3_bind_text(s_, 1, key.data(), static_cast<int>(key.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    void bindValue(int value) { sqlite3_bind_int64(s_, 2, value); }
+    int step() { return sqlite3_step(s_); }
+    sqlite3_int64 column() const { return sqlite3_column_int64(s_, 0); }
+
+private:
+    sqlite3_stmt* s_;
+};
+
+} // namespace
+
+struct Preferences::Impl {
+    enum Statement { Get, Set, Has, Delete, DeleteAll, kStatements };
+
+    std::filesystem::path file;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statements[kStatements] = {};
+    bool persistent = false;
+
+    explicit Impl(std::filesystem::path f) : file(std::move(f)) { open(); }
+    ~Impl() { close(); }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void close() {
+        for (auto*& s : statements) {
+            sqlite3_finalize(s);
+            s = nullptr;
+        }
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
+    int fail(int rc, std::string& why) {
+        why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        close();
+        return rc;
+    }
+
+    int tryOpen(const std::string& name, std::string& why) {
+        int rc =
+            sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, why);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // With a write-ahead log and full sync, each commit is on disk when it returns.
+        for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kCreate}) {
+            rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) return fail(rc, why);
+        }
+        rc = checkIntact(why);
+        if (rc != SQLITE_OK) return rc;
+        static constexpr const char* kSql[kStatements] = {
+            "SELECT value FROM preferences WHERE key = ?1",
+            "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            "SELECT 1 FROM preferences WHERE key = ?1",
+            "DELETE FROM preferences WHERE key = ?1",
+            "DELETE FROM preferences",
+        };
+        for (int i = 0; i < kStatements; ++i) {
+            rc = sqlite3_prepare_v3(db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i],
+                                    nullptr);
+            if (rc != SQLITE_OK) return fail(rc, why);
+        }
+        return SQLITE_OK;
+    }
+
+    int checkIntact(std::string& why) {
+        sqlite3_stmt* check = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, why);
+        rc = sqlite3_step(check);
+        std::string verdict;
+        if (rc == SQLITE_ROW)
+            if (const unsigned char* t = sqlite3_column_text(check, 0))
+                verdict = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(check);
+        if (rc != SQLITE_ROW) return fail(rc, why);
+        if (verdict != "ok") {
+            why = "integrity check: " + verdict;
+            close();
+            return SQLITE_CORRUPT;
+        }
+        return SQLITE_OK;
+    }
+
+    void open() {
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        std::string why;
+        int rc = tryOpen(file.string(), why);
+        if (rc == SQLITE_OK) {
+            persistent = true;
+            return;
+        }
+        if (isBusy(rc)) {
+            // Held by another program: it is not ours to move aside.
+            openInMemory(why);
+            return;
+        }
+        if (std::filesystem::exists(file, ec) && moveAsideWithCompanions(why)) {
+            rc = tryOpen(file.string(), why);
+            if (rc == SQLITE_OK) {
+                persistent = true;
+                return;
+            }
+        }
+        openInMemory(why);
+    }
+
+    void openInMemory(const std::string& why) {
+        log::error("preferences \"{}\" can't be opened ({}); this run keeps them in memory",
+                   file.string(), why);
+        persistent = false;
+        std::string memoryWhy;
+        if (tryOpen(":memory:", memoryWhy) != SQLITE_OK)
+            log::error("preferences can't be kept at all: {}", memoryWhy);
+    }
+
+    bool moveAsideWithCompanions(const std::string& why) {
+        close();
+        auto aside = moveAside(file, "the preferences database can't be used: " + why);
+        if (!aside) return false;
+        std::error_code ec;
+        for (const char* suffix : kCompanions) {
+            const auto from = withSuffix(file, suffix);
+            if (std::filesystem::exists(from, ec))
+                std::filesystem::rename(from, withSuffix(*aside, suffix), ec);
+        }
+        return true;
+    }
+
+    // A database found damaged while in use: start afresh, as at opening.
+    void recover(const std::string& why) {
+        if (!persistent) return;
+        if (moveAsideWithCompanions(why)) {
+            std::string reopenWhy;
+            if (tryOpen(file.string(), reopenWhy) == SQLITE_OK) return;
+            openInMemory(reopenWhy);
+            return;
+        }
+        openInMemory(why);
+    }
+
+    std::string reportError(const char* what, std::string_view key, int rc) {
+        std::string why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        log::error("preferences \"{}\": {} \"{}\" failed: {}", file.string(), what, key, why);
+        return why;
+    }
+
+    // Runs one statement on `key`; retries once on a fresh database if this one is damaged.
+    template <class Bind, class Read>
+    bool run(Statement which, const char* what, std::string_view key, Bind&& bind, Read&& read) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (!statements[which]) return false;
+            int rc = SQLITE_OK;
+            std::string why;
+            {
+                Use use(statements[which]);
+                if (!use.bindKey(key)) {
+                    reportError(what, key, SQLITE_TOOBIG);
+                    return false;
+                }
+                bind(use);
+                rc = use.step();
+                if (rc == SQLITE_ROW || rc == SQLITE_DONE) {
+                    read(use, rc);
+                    return true;
+                }
+                why = reportError(what, key, rc);
+            }
+            if (!isDamage(rc)) return false;
+            recover(why);
+        }
+        return false;
+    }
+};
+
+Preferences::Preferences(const DataFolder& folder)
+    : Preferences(folder.pathFor(kFileName).value_or(folder.root() / kFileName)) {
+}
+
+Preferences::Preferences(std::filesystem::path file)
+    : impl_(std::make_unique<Impl>(std::move(file))) {
+}
+
+Preferences::~Preferences() = default;
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+    int out = defaultValue;
+    impl_->run(
+        Impl::Get, "reading", key, [](Use&) {},
+        [&](Use& use, int rc) {
+            if (rc != SQLITE_ROW) return;
+            const sqlite3_int64 v = use.column();
+            out = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+        });
+    return out;
+}
+
+bool Preferences::setInt(std::string_view key, int value) {
+    return impl_->run(
+        Impl::Set, "writing", key, [&](Use& use) { use.bindValue(value); }, [](Use&, int) {});
+}
+
+bool Preferences::hasKey(std::string_view key) const {
+    bool found = false;
+    impl_->run(
+        Impl::Has, "reading", key, [](Use&) {}, [&](Use&, int rc) { found = rc == SQLITE_ROW; });
+    return found;
+}
+
+bool Preferences::deleteKey(std::string_view key) {
+    return impl_->run(
+        Impl::Delete, "deleting", key, [](Use&) {}, [](Use&, int) {});
+}
+
+bool Preferences::deleteAll() {
+    Impl& i = *impl_;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!i.statements[Impl::DeleteAll]) return false;
+        int rc = SQLITE_OK;
+        std::string why;
+        {
+            Use use(i.statements[Impl::DeleteAll]);
+            rc = use.step();
+            if (rc == SQLITE_DONE) return true;
+            why = i.reportError("deleting", "every key", rc);
+        }
+        if (!isDamage(rc)) return false;
+        i.recover(why);
+    }
+    return false;
+}
+
+const std::filesystem::path& Preferences::file() const {
+    return impl_->file;
+}
+
+bool Preferences::isPersistent() const {
+    return impl_->persistent;
+}
+
+} // namespace engine

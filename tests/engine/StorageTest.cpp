@@ -1,0 +1,218 @@
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/core/Statics.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileName.h"
+#include "engine/storage/Storage.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/testing/TestWorld.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+int entries(const fs::path& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder))
+        ++n;
+    return n;
+}
+
+// Sets an environment variable for the life of the object, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+struct NameCase {
+    const char* label;
+    std::string name;
+    bool safe;
+
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class FileNameTest : public ::testing::TestWithParam<NameCase> {};
+
+} // namespace
+
+TEST_P(FileNameTest, OnlyPlainNamesInsideTheFolderPass) {
+    EXPECT_EQ(isSafeFileName(GetParam().name), GetParam().safe) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FileNameTest,
+    ::testing::Values(
+        NameCase{"parent", "../x", false}, NameCase{"slash", "a/b", false},
+        NameCase{"backslash", "a\\b", false}, NameCase{"empty", "", false},
+        NameCase{"dot", ".", false}, NameCase{"dotdot", "..", false},
+        NameCase{"hidden", ".hidden", false}, NameCase{"inner dots", "a..b", false},
+        NameCase{"nul", std::string("a\0b", 3), false}, NameCase{"newline", "a\nb", false},
+        NameCase{"absolute", "/etc/passwd", false},
+        NameCase{"too long", std::string(256, 'a'), false},
+        NameCase{"scene", "Main Scene.dat", true}, NameCase{"longest", std::string(255, 'a'), true},
+        NameCase{"utf8", "Karussell \xc3\xa4.dat", true}, NameCase{"inner dot", "a.b.c", true}),
+    [](const auto& param) {
+        std::string s = param.param.label;
+        for (char& c : s)
+            if (c == ' ') c = '_';
+        return s;
+    });
+
+TEST(DataFolderTest, DefaultRootFollowsXdgThenHome) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/xdg/data");
+        EXPECT_EQ(DataFolder::defaultRoot(), fs::path("/xdg/data/parkplay"));
+    }
+    ScopedEnv home("HOME", "/home/kid");
+    for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/data"}) {
+        ScopedEnv x("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(DataFolder::defaultRoot(), fs::path("/home/kid/.local/share/parkplay"))
+            << (xdg ? xdg : "(unset)");
+    }
+}
+
+TEST(DataFolderTest, CurrentIsTheOneSetAndResetPutsBackTheDefault) {
+    harness::TempFolder tmp;
+    DataFolder::setCurrent(tmp / "data");
+    EXPECT_EQ(DataFolder::current().root(), tmp / "data");
+    statics::resetAll();
+    EXPECT_EQ(DataFolder::current().root(), DataFolder::defaultRoot());
+}
+
+TEST(DataFolderTest, PathsAreMadeOnlyFromSafeNamesAndTheFolderOnDemand) {
+    harness::TestWorld tw;
+    harness::TempFolder tmp;
+    const DataFolder folder(tmp / "deep" / "data");
+    EXPECT_FALSE(fs::exists(folder.root()));
+    for (const char* bad : {"../escape", "a/b", ".hidden"}) {
+        EXPECT_FALSE(folder.pathFor(bad)) << bad;
+        EXPECT_TRUE(tw.logs().containsError("refused")) << bad;
+    }
+    EXPECT_FALSE(fs::exists(folder.root())) << "a refused name creates nothing";
+    auto p = folder.pathFor("Main Scene.dat");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(*p, folder.root() / "Main Scene.dat");
+    EXPECT_TRUE(fs::is_directory(folder.root()));
+}
+
+TEST(DataFolderTest, AFolderThatCantBeMadeIsAnErrorNotACrash) {
+    harness::TestWorld tw;
+    harness::TempFolder tmp;
+    spit(tmp / "file", "x");
+    const DataFolder folder(tmp / "file" / "data");
+    EXPECT_FALSE(folder.pathFor("prefs"));
+    EXPECT_TRUE(tw.logs().containsError("can't be created"));
+}
+
+TEST(AtomicFileTest, ReplacesWholeContentAndLeavesNoTemporary) {
+    harness::TempFolder tmp;
+    const fs::path f = tmp / "Main Scene.dat";
+    ASSERT_TRUE(writeFileAtomic(f, "first version, rather long"));
+    ::chmod(f.c_str(), 0640);
+    ASSERT_TRUE(writeFileAtomic(f, std::string("v2\0binary", 9)));
+    EXPECT_EQ(slurp(f), std::string("v2\0binary", 9));
+    EXPECT_EQ(entries(tmp.path()), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replacement keeps the old permissions";
+    ASSERT_TRUE(writeFileAtomic(f, ""));
+    EXPECT_EQ(slurp(f), "");
+}
+
+TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileAndSaysWhich) {
+    harness::TestWorld tw;
+    harness::TempFolder tmp;
+    EXPECT_FALSE(writeFileAtomic(tmp / "missing" / "x.dat", "data"));
+    EXPECT_TRUE(tw.logs().containsError("x.dat"));
+    // Renaming over a folder fails after the temporary was written: it must not linger.
+    fs::create_directory(tmp / "taken");
+    spit(tmp / "taken" / "inside", "keep");
+    EXPECT_FALSE(writeFileAtomic(tmp / "taken", "data"));
+    EXPECT_EQ(slurp(tmp / "taken" / "inside"), "keep");
+    EXPECT_EQ(entries(tmp.path()), 1);
+}
+
+TEST(AtomicFileTest, ReadGivesNothingForAMissingFileWithoutAnError) {
+    harness::TestWorld tw;
+    harness::TempFolder tmp;
+    EXPECT_FALSE(readFile(tmp / "none"));
+    EXPECT_TRUE(tw.logs().lines().empty());
+    spit(tmp / "some", std::string("a\0b", 3));
+    EXPECT_EQ(readFile(tmp / "some"), std::string("a\0b", 3));
+}
+
+TEST(AtomicFileTest, AFileThatCantBeParsedIsMovedAsideWithNumbers) {
+    harness::TestWorld tw;
+    harness::TempFolder tmp;
+    const fs::path f = tmp / "record.dat";
+    auto parseNumber = [](const std::string& s) -> std::optional<int> {
+        if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoi(s);
+    };
+    EXPECT_FALSE(readOrMoveAside(f, parseNumber)) << "missing";
+    EXPECT_TRUE(tw.logs().lines().empty());
+
+    spit(f, "42");
+    EXPECT_EQ(readOrMoveAside(f, parseNumber), 42);
+    EXPECT_TRUE(fs::exists(f));
+
+    for (int n = 1; n <= 2; ++n) {
+        spit(f, "garbage " + std::to_string(n));
+        EXPECT_FALSE(readOrMoveAside(f, parseNumber));
+        EXPECT_FALSE(fs::exists(f));
+        const fs::path aside = tmp / ("record.dat.corrupt-" + std::to_string(n));
+        EXPECT_EQ(slurp(aside), "garbage " + std::to_string(n)) << "earlier copies are kept";
+    }
+    EXPECT_TRUE(tw.logs().containsError("record.dat"));
+    EXPECT_EQ(tw.logs().count("moved aside"), 2);
+}
+
+TEST(StorageTest, PreferencesLiveInTheWorldsDataFolder) {
+    harness::TestWorld tw;
+    auto& storage = tw->module<Storage>();
+    EXPECT_EQ(storage.folder().root(), tw.dataFolder());
+    storage.preferences().setInt("coins", 7);
+    EXPECT_TRUE(fs::exists(tw.dataFolder() / Preferences::kFileName));
+
+    harness::TempFolder other;
+    storage.setFolder(DataFolder(other.path()));
+    EXPECT_EQ(storage.preferences().getInt("coins", -1), -1);
+    storage.setFolder(DataFolder(tw.dataFolder()));
+    EXPECT_EQ(storage.preferences().getInt("coins", -1), 7);
+}
