@@ -68,13 +68,15 @@ int ReplayRunner::run() {
     } catch (const Stop& s) {
         std::fprintf(stderr, "replay: %s\n", s.message.c_str());
         if (trace_ && started_) {
-            trace_->finish(session_.world());
+            trace_->finish(session_.world(), session_.analyticsLines(), session_.deviceLines(),
+                           session_.adsLines());
             writeDump("state.json");
         }
         return s.status;
     }
     if (trace_) {
-        trace_->finish(session_.world());
+        trace_->finish(session_.world(), session_.analyticsLines(), session_.deviceLines(),
+                       session_.adsLines());
         writeDump("state.json");
     }
     return 0;

@@ -3,14 +3,24 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sstream>
+
+#include "app/RecordingAnalytics.h"
+#include "engine/ads/AdServices.h"
+#include "engine/analytics/Analytics.h"
+#include "engine/analytics/JsonLinesAnalytics.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
 #include "game/register.h"
 
 namespace park::app {
@@ -34,7 +44,13 @@ Session::Session(const Options& options) : options_(options) {
     engine::loadContentLibraries();
     engine::Random::seed(options.seed);
     engine::Screen::setSize(options.width, options.height);
+    if (!options.dataDir.empty()) engine::DataFolder::setCurrent(options.dataDir);
     world_ = std::make_unique<engine::World>();
+    world_->module<engine::Device>().setOffline(options.offline);
+    analytics_ = std::make_shared<RecordingAnalytics>(
+        std::make_shared<engine::analytics::JsonLinesAnalytics>(engine::DataFolder::current()));
+    world_->module<engine::analytics::Analytics>().use(analytics_);
+    world_->module<engine::ads::AdServices>();
     auto& input = world_->module<engine::Input>();
     input.setScreenToWorld([](engine::vec2 px) {
         engine::Camera* cam = engine::Camera::main();
@@ -63,6 +79,12 @@ void Session::frame() {
 
 StateDumpSources Session::dumpSources() {
     StateDumpSources s;
+    s.prefs = [this]() -> engine::Json {
+        engine::Json prefs = engine::Json::object();
+        for (const auto& [key, value] : world_->module<engine::Storage>().preferences().all())
+            prefs[key] = value;
+        return prefs;
+    };
     s.camera = []() -> engine::Json {
         engine::Camera* cam = engine::Camera::main();
         if (!cam) return nullptr;
@@ -78,15 +100,49 @@ std::optional<engine::vec3> Session::colliderCentre(const engine::SceneObject&) 
     return std::nullopt;
 }
 
-std::optional<int> Session::pref(const std::string&) {
-    return std::nullopt;
+std::optional<int> Session::pref(const std::string& key) {
+    auto& prefs = world_->module<engine::Storage>().preferences();
+    if (!prefs.hasKey(key)) return std::nullopt;
+    return prefs.getInt(key, 0);
 }
 
-bool Session::eventSent(const std::string&, const std::string&, const std::string&) {
+bool Session::eventSent(const std::string& name, const std::string& key, const std::string& value) {
+    for (const auto& e : analytics_->events())
+        if (e.name == name) {
+            auto it = e.parameters.find(key);
+            if (it != e.parameters.end() && it->second == value) return true;
+        }
     return false;
 }
 
-void Session::setOnline(bool) {
+void Session::setOnline(bool online) {
+    world_->module<engine::Device>().setOffline(!online);
+}
+
+std::vector<engine::Json> Session::analyticsLines() const {
+    std::vector<engine::Json> out;
+    for (const auto& e : analytics_->events())
+        out.push_back({{"frame", e.frame}, {"name", e.name}, {"parameters", e.parameters}});
+    return out;
+}
+
+std::vector<engine::Json> Session::deviceLines() {
+    std::vector<engine::Json> out;
+    for (const auto& c : world_->module<engine::Device>().calls()) {
+        if (c.kind == engine::Device::Kind::NetworkCheck ||
+            c.kind == engine::Device::Kind::AppIdentifier)
+            continue;
+        out.push_back({{"frame", c.frame},
+                       {"kind", engine::Device::kindName(c.kind)},
+                       {"argument", c.argument}});
+    }
+    return out;
+}
+
+std::string Session::adsLines() {
+    std::ostringstream out;
+    world_->module<engine::ads::AdServices>().journal().writeJsonLines(out);
+    return out.str();
 }
 
 bool Session::screenshot(const std::string&) {

@@ -8,6 +8,8 @@
 #include "app/StateDump.h"
 #include "engine/core/World.h"
 
+#include <vector>
+
 namespace park::app {
 
 // One run of the game: the world with every runtime facility set up from the options, the
@@ -39,8 +41,14 @@ public:
     void setOnline(bool online);
     bool screenshot(const std::string& path);
 
+    // Everything the services recorded, for the trace.
+    std::vector<engine::Json> analyticsLines() const;
+    std::vector<engine::Json> deviceLines();
+    std::string adsLines();
+
 private:
     Options options_;
+    std::shared_ptr<class RecordingAnalytics> analytics_;
     std::unique_ptr<engine::World> world_;
     float frameTime_ = 1.0f / 60.0f;
     bool ready_ = false;

@@ -54,7 +54,11 @@ bool Trace::writeLines(const std::string& fileName, const std::vector<engine::Js
     return static_cast<bool>(out);
 }
 
-void Trace::finish(engine::World& world) {
+void Trace::finish(engine::World& world, const std::vector<engine::Json>& analytics,
+                   const std::vector<engine::Json>& device, const std::string& adsJsonLines) {
+    writeLines("analytics.jsonl", analytics);
+    writeLines("device.jsonl", device);
+    std::ofstream(folder_ / "ads.jsonl", std::ios::trunc) << adsJsonLines;
     std::vector<engine::Json> sounds;
     if (auto* audio = world.findModule<engine::AudioSystem>())
         if (auto* rec = audio->recording()) {

@@ -33,8 +33,9 @@ public:
     bool writeJson(const std::string& fileName, const engine::Json& doc);
     // Writes one JSON object a line.
     bool writeLines(const std::string& fileName, const std::vector<engine::Json>& lines);
-    // What the world recorded during the run: sounds and whatever else the sources give.
-    void finish(engine::World& world);
+    // What the run recorded: sounds, analytics events, ads and device requests.
+    void finish(engine::World& world, const std::vector<engine::Json>& analytics,
+                const std::vector<engine::Json>& device, const std::string& adsJsonLines);
 
 private:
     std::filesystem::path folder_;

@@ -39,7 +39,8 @@ int playHeadless(Session& session, const Options& options, Trace* trace) {
         std::fprintf(stderr, "parkplay: the screenshot %s could not be written\n",
                      options.screenshot.c_str());
     if (trace) {
-        trace->finish(session.world());
+        trace->finish(session.world(), session.analyticsLines(), session.deviceLines(),
+                      session.adsLines());
         trace->writeJson("state.json", stateDump(session.world(), session.dumpSources()));
     }
     std::printf("parkplay: played \"%s\" for %ld frames\n", session.world().scene().name().c_str(),

@@ -260,6 +260,24 @@ bool Preferences::setInt(std::string_view key, int value) {
         Impl::Set, "writing", key, [&](Use& use) { use.bindValue(value); }, [](Use&, int) {});
 }
 
+std::vector<std::pair<std::string, int>> Preferences::all() const {
+    std::vector<std::pair<std::string, int>> out;
+    if (!impl_->db) return out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(impl_->db, "SELECT key, value FROM preferences ORDER BY key", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        return out;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+        out.emplace_back(k ? k : "", v > INT_MAX   ? INT_MAX
+                                     : v < INT_MIN ? INT_MIN
+                                                   : static_cast<int>(v));
+    }
+    sqlite3_finalize(stmt);
+    return out;
+}
+
 bool Preferences::hasKey(std::string_view key) const {
     bool found = false;
     impl_->run(

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +33,8 @@ public:
     bool setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
     bool deleteKey(std::string_view key);
+    // Every key and value, by key (for state dumps).
+    std::vector<std::pair<std::string, int>> all() const;
     bool deleteAll();
 
     const std::filesystem::path& file() const;
