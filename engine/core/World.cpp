@@ -82,28 +82,21 @@ void World::step(float dt) {
     clock_.now += clock_.delta;
     clock_.unscaledNow += dt;
 
-    for (auto& [type, m] : modules_)
-        m->readInput();
-    for (auto& [type, m] : modules_)
-        m->userInterface();
+    forEachModule([&](WorldModule& m) { m.readInput(); });
+    forEachModule([&](WorldModule& m) { m.userInterface(); });
     runPendingStarts();
     runPhysics();
-    for (auto& [type, m] : modules_)
-        m->pointerHooks();
+    forEachModule([&](WorldModule& m) { m.pointerHooks(); });
     runHooks<&Component::onUpdate>(kListUpdate, "onUpdate");
     runCalls();
     runRoutines();
-    for (auto& [type, m] : modules_)
-        m->advanceTweens();
-    for (auto& [type, m] : modules_)
-        m->animate();
+    forEachModule([&](WorldModule& m) { m.advanceTweens(); });
+    forEachModule([&](WorldModule& m) { m.animate(); });
     runHooks<&Component::onAfterUpdate>(kListAfterUpdate, "onAfterUpdate");
     runHooks<&Component::onImmediateGui>(kListGui, "onImmediateGui");
-    for (auto& [type, m] : modules_)
-        m->draw();
+    forEachModule([&](WorldModule& m) { m.draw(); });
     runPendingDestroys();
-    for (auto& [type, m] : modules_)
-        m->endFrame();
+    forEachModule([&](WorldModule& m) { m.endFrame(); });
     --stepDepth_;
     releaseGraveyard();
 }
@@ -117,8 +110,7 @@ void World::runPhysics() {
         clock_.inPhysicsStep = true;
         clock_.delta = Time::kPhysicsStep;
         runHooks<&Component::onPhysicsStep>(kListPhysics, "onPhysicsStep");
-        for (auto& [type, m] : modules_)
-            m->physicsStep(Time::kPhysicsStep);
+        forEachModule([&](WorldModule& m) { m.physicsStep(Time::kPhysicsStep); });
         clock_.inPhysicsStep = false;
         clock_.delta = frameDelta;
     }
@@ -409,8 +401,7 @@ void World::destroyTree(SceneObject& o) {
 
 void World::disableTree(SceneObject& o) {
     o.destroyed_ = true;
-    for (auto& [type, m] : modules_)
-        m->objectDestroyed(o);
+    forEachModule([&](WorldModule& m) { m.objectDestroyed(o); });
     const bool wasActive = o.activeInHierarchy_;
     o.activeInHierarchy_ = false;
     if (wasActive) stopRoutinesOf(o);

@@ -175,6 +175,12 @@ private:
     void compact(int list);
     void runPendingStarts();
     void runPhysics();
+    // By index: a phase may create a module (modules are made on first use).
+    template <class F>
+    void forEachModule(F&& f) {
+        for (std::size_t i = 0; i < modules_.size(); ++i)
+            f(*modules_[i].second);
+    }
     void runCalls();
     void runRoutines();
     void runPendingDestroys();
