@@ -41,7 +41,8 @@ class Collider : public Behaviour {
     Bounds bounds() const;
     // The shape in world space, from the given local-to-world matrix.
     virtual ColliderOutline outline(const glm::mat4& localToWorld) const = 0;
-    // The rigid body that carries this collider; none while it is static.
+    // The rigid body that carries this collider, as of the last physics step or query; none
+    // while it is static.
     RigidBody* attachedBody() const { return body_; }
     // Whether `point` (world) lies inside or on the shape.
     bool overlapsPoint(vec2 point) const;
