@@ -83,6 +83,7 @@ private:
     bool queued_ = false;      // waiting in the physics world's sync list
     bool rebuild_ = false;     // settings changed: rebuild even if the outline did not
     mutable bool reportedBadSize_ = false;
+    bool reportedUnusable_ = false;
 };
 
 } // namespace engine

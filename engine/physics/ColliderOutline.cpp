@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderOutline.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -29,6 +30,49 @@ ColliderOutline ColliderOutline::disc(vec2 centre, float radius) {
     o.circle = true;
     o.centre = centre;
     o.radius = radius >= kMinSize * 0.5f ? radius : kMinSize * 0.5f;
+    return o;
+}
+
+ColliderOutline ColliderOutline::hull(const vec2* points, int count) {
+    count = std::min(count, kMaxPoints);
+    std::array<vec2, kMaxPoints> sorted{};
+    std::copy(points, points + count, sorted.begin());
+    for (int i = 1; i < count; ++i) // by x, then y; at most eight points
+        for (int j = i;
+             j > 0 && (sorted[j].x < sorted[j - 1].x ||
+                       (sorted[j].x == sorted[j - 1].x && sorted[j].y < sorted[j - 1].y));
+             --j)
+            std::swap(sorted[j], sorted[j - 1]);
+    auto cross = [](vec2 o, vec2 a, vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    // Monotone chain: the lower then the upper half, counter-clockwise.
+    std::array<vec2, 2 * kMaxPoints> h{};
+    int k = 0;
+    for (int i = 0; i < count; ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], sorted[i]) <= 0.0f)
+            --k;
+        h[k++] = sorted[i];
+    }
+    for (int i = count - 2, lower = k + 1; i >= 0; --i) {
+        while (k >= lower && cross(h[k - 2], h[k - 1], sorted[i]) <= 0.0f)
+            --k;
+        h[k++] = sorted[i];
+    }
+    const int n = std::max(k - 1, 0);
+    ColliderOutline o;
+    double area = 0.0;
+    for (int i = 1; i + 1 < n; ++i)
+        area += 0.5 * static_cast<double>(cross(h[0], h[i], h[i + 1]));
+    if (n < 3 || area < static_cast<double>(kMinSize * kMinSize)) {
+        Bounds b = count > 0 ? Bounds::fromMinMax(points[0], points[0]) : Bounds();
+        for (int i = 1; i < count; ++i)
+            b.encapsulate(points[i]);
+        return box(b.center(), vec2(b.extents().x, 0.0f), vec2(0.0f, b.extents().y));
+    }
+    o.count = n;
+    std::copy(h.begin(), h.begin() + n, o.points.begin());
+    o.centre = o.bounds().center();
     return o;
 }
 

@@ -25,6 +25,9 @@ struct ColliderOutline {
     // smallest size (a flat or degenerate box has no inside).
     static ColliderOutline box(vec2 centre, vec2 u, vec2 v);
     static ColliderOutline disc(vec2 centre, float radius);
+    // The convex hull of up to kMaxPoints points; too flat a hull becomes the smallest box
+    // around them.
+    static ColliderOutline hull(const vec2* points, int count);
 
     Bounds bounds() const;
     // Inside or on the edge.

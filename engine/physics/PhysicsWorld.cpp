@@ -262,11 +262,14 @@ void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
                                           [](vec2 p) { return finite(p); });
     if (!usable) {
         // Left out until the transform is a number again.
-        log::error("{} on \"{}\": the position or scale is not a number; it takes no part in "
-                   "physics until it is",
-                   c.typeInfo().name, c.object().path());
+        if (!c.reportedUnusable_)
+            log::error("{} on \"{}\": the position or scale is not a number; it takes no part "
+                       "in physics until it is",
+                       c.typeInfo().name, c.object().path());
+        c.reportedUnusable_ = true;
         return;
     }
+    c.reportedUnusable_ = false;
     physics::ShapeBuffer buffer;
     b2FixtureDef def;
     def.shape = buffer.shape(shape);

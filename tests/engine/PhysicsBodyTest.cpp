@@ -233,9 +233,17 @@ TEST_F(PhysicsBodyTest, JointsWaitForTheirBodiesAndComplainWithoutOne) {
 }
 
 TEST_F(PhysicsBodyTest, TheFirstColliderMayComeFromATweenCallback) {
-    // The tween runs inside a module phase, and the physics module is made in it.
+    // The tween runs inside a module phase, the physics module is made in it, and the phase
+    // goes on to the modules after the tweens.
+    struct Later final : WorldModule {
+        using WorldModule::WorldModule;
+        int tweenPhases = 0;
+        void advanceTweens() override { ++tweenPhases; }
+    };
     SceneObject& o = tw.object("Late");
     tween::moveX(o.transform(), 1.0f, 0.05f).onComplete([&o] { o.addComponent<BoxCollider>(); });
+    Later& later = tw->module<Later>();
     tw.frames(10);
+    EXPECT_EQ(later.tweenPhases, 10);
     EXPECT_EQ(names(Physics::overlapPointAll({1, 0})), Names{"Late"});
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/PolygonCollider.h"
 #include "tests/engine/PhysicsSupport.h"
 
 using namespace engine;
@@ -198,6 +199,22 @@ TEST_F(PhysicsQueryTest, ZeroOrNegativeSizesAreReportedAndTheColliderStillWorks)
     popping.transform().setLocalScale({0, 0, 1});
     EXPECT_EQ(names(Physics::overlapPointAll({9, 0})), Names{"Popping"});
     EXPECT_FALSE(tw.logs().containsError("Popping"));
+}
+
+TEST_F(PhysicsQueryTest, PolygonsTakeTheHullOfTheirPoints) {
+    auto& roof = at("Roof", {0, 0}).addComponent<PolygonCollider>();
+    // A triangle, with a point inside it that makes no dent.
+    roof.setPoints({{-2, 0}, {2, 0}, {0, 0.5f}, {0, 2}});
+    roof.setOffset({0, 1});
+    EXPECT_EQ(names(Physics::overlapPointAll({0, 2.5f})), Names{"Roof"});
+    EXPECT_TRUE(Physics::overlapPointAll({1.5f, 2.5f}).empty()); // outside the slope
+    EXPECT_NEAR(roof.bounds().max().y, 3.0f, 1e-5f);
+    EXPECT_NEAR(roof.bounds().min().x, -2.0f, 1e-5f);
+    EXPECT_FALSE(tw.logs().containsError("Roof"));
+
+    roof.setPoints({{0, 0}, {1, 0}});
+    EXPECT_TRUE(tw.logs().containsError("PolygonCollider on \"Roof\""));
+    EXPECT_EQ(names(Physics::overlapPointAll({0.5f, 1})), Names{"Roof"});
 }
 
 TEST_F(PhysicsQueryTest, QueriesWithNothingToFindAreEmpty) {
