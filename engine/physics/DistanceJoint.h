@@ -9,6 +9,8 @@ namespace engine {
 class DistanceJoint final : public Joint {
     ENGINE_COMPONENT(DistanceJoint, Joint)
 
+    DistanceJoint() : Joint(false) {}
+
     // World units; 0 or less takes the distance between the anchors as the joint is made.
     float distance() const { return distance_; }
     void setDistance(float distance);

@@ -9,6 +9,8 @@ namespace engine {
 class HingeJoint final : public Joint {
     ENGINE_COMPONENT(HingeJoint, Joint)
 
+    HingeJoint() : Joint(true) {}
+
     bool useLimits() const { return useLimits_; }
     void setUseLimits(bool on);
     // The connected body's turn relative to this one, from the pose the joint was made in.

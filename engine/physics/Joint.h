@@ -30,7 +30,7 @@ class Joint : public Behaviour {
     vec2 connectedAnchor() const { return connectedAnchor_; }
     void setConnectedAnchor(vec2 anchor);
     // When set, the connected anchor is taken where this joint's anchor lies as the joint is
-    // made, so the bodies keep the places they were authored in.
+    // made, so the bodies keep the places they were authored in. On by default for hinges.
     bool autoConnectAnchor() const { return autoConnectAnchor_; }
     void setAutoConnectAnchor(bool on);
     // Whether the two bodies still collide with each other.
@@ -53,6 +53,8 @@ class Joint : public Behaviour {
     }
 
 protected:
+    explicit Joint(bool autoConnectAnchor) : autoConnectAnchor_(autoConnectAnchor) {}
+
     // Makes the simulation's joint between two bodies; the anchors are in world space.
     virtual b2Joint* make(b2World& world, b2Body& own, b2Body& other, vec2 anchor,
                           vec2 connectedAnchor) = 0;
@@ -66,7 +68,7 @@ private:
     Ref<RigidBody> connectedBody_;
     vec2 anchor_{0.0f};
     vec2 connectedAnchor_{0.0f};
-    bool autoConnectAnchor_ = true;
+    bool autoConnectAnchor_;
     bool collideConnected_ = false;
 
     b2Joint* joint_ = nullptr;

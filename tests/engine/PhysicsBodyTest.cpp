@@ -189,7 +189,6 @@ TEST_F(PhysicsBodyTest, DistanceJointsHoldLikeRodsOrRopes) {
         RigidBody& weight = body("Weight", {1, 0}, {0.2f, 0.2f});
         auto& joint = weight.object().addComponent<DistanceJoint>();
         joint.setConnectedBody(Ref<RigidBody>(hook));
-        joint.setAutoConnectAnchor(false);
         joint.setRope(k.rope);
         joint.setDistance(k.distance);
         tw.seconds(6.0);

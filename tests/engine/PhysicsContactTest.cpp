@@ -59,6 +59,32 @@ TEST_F(PhysicsContactTest, ABodyFallingOntoAStaticBoxHitsItOnce) {
     EXPECT_TRUE(crate.attachedBody()->isSleeping());
 }
 
+TEST_F(PhysicsContactTest, DisabledCollidersAndInactiveObjectsStopNothing) {
+    struct Case {
+        const char* name;
+        bool disableCollider, deactivateObject;
+        bool lands;
+    };
+    const Case cases[] = {
+        {"enabled", false, false, true},
+        {"disabled", true, false, false},
+        {"inactive", false, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        tw->resetScene("Drop", 0);
+        auto& floor = box("Floor", {0, 0}, {10, 1});
+        ContactLog& floorLog = logOn(floor);
+        floor.setEnabled(!k.disableCollider);
+        floor.object().setActive(!k.deactivateObject);
+        auto& crate = box("Crate", {0, 3}, {1, 1});
+        crate.object().addComponent<RigidBody>();
+        tw.seconds(2.0);
+        EXPECT_EQ(crate.transform().position().y > 0.9f, k.lands);
+        EXPECT_EQ(floorLog.heard.size(), k.lands ? 1u : 0u);
+    }
+}
+
 TEST_F(PhysicsContactTest, AKinematicTriggerSeesAStaticColliderPassThrough) {
     const auto kinematic = RigidBody::BodyType::Kinematic;
     auto& z = zone(&kinematic);
