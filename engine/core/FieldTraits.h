@@ -206,19 +206,26 @@ struct FieldTraits<std::vector<X>> {
 
 namespace detail {
 
-// Templates so that SceneObject and Component need not be complete here.
-template <class T, class O, class C>
-std::string assignReference(Ref<T>& out, O& object, C* component) {
-    if constexpr (std::is_same_v<T, O>) {
-        out = Ref<T>(&object);
+// Defined with the scene objects, so that this header needs neither SceneObject nor Component.
+std::vector<Component*> componentsOf(SceneObject& object);
+std::string pathOf(const SceneObject& object);
+Ref<SceneObject> refOf(SceneObject& object);
+
+template <class T, class C>
+std::string assignReference(Ref<T>& out, SceneObject& object, C* component) {
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        out = refOf(object);
         return {};
     } else {
-        T* target = component ? dynamic_cast<T*>(component) : object.template getComponent<T>();
+        T* target = component ? dynamic_cast<T*>(component) : nullptr;
+        if (!component)
+            for (C* c : componentsOf(object))
+                if ((target = dynamic_cast<T*>(c))) break;
         if (!target) {
             if constexpr (requires { T::typeName(); })
-                return fmt::format("\"{}\" has no {}", object.path(), T::typeName());
+                return fmt::format("\"{}\" has no {}", pathOf(object), T::typeName());
             else
-                return fmt::format("\"{}\" has no component of the expected type", object.path());
+                return fmt::format("\"{}\" has no component of the expected type", pathOf(object));
         }
         out = Ref<T>(target);
         return {};

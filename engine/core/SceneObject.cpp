@@ -4,6 +4,17 @@
 
 namespace engine {
 
+std::vector<Component*> detail::componentsOf(SceneObject& object) {
+    std::vector<Component*> out;
+    for (const auto& c : object.components())
+        if (!c->isDestroyed()) out.push_back(c.get());
+    return out;
+}
+
+std::string detail::pathOf(const SceneObject& object) { return object.path(); }
+
+Ref<SceneObject> detail::refOf(SceneObject& object) { return Ref<SceneObject>(&object); }
+
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
