@@ -14,6 +14,8 @@
 #include "engine/core/Statics.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/EngineTypes.h"
@@ -56,6 +58,10 @@ Session::Session(const Options& options) : options_(options) {
         engine::Camera* cam = engine::Camera::main();
         return cam ? cam->screenToWorld(px) : engine::vec3(px, 0.0f);
     });
+    input.setPointerTargets([](engine::vec2 p) {
+        auto hits = engine::Physics::overlapPointAll(p);
+        return std::vector<engine::Component*>(hits.begin(), hits.end());
+    });
     ready_ = world_->module<engine::SceneManager>().loadBuildList(engine::Content::root() /
                                                                   "build.json");
 }
@@ -96,7 +102,11 @@ StateDumpSources Session::dumpSources() {
     return s;
 }
 
-std::optional<engine::vec3> Session::colliderCentre(const engine::SceneObject&) {
+std::optional<engine::vec3> Session::colliderCentre(const engine::SceneObject& object) {
+    for (const auto& c : object.components())
+        if (auto* collider = dynamic_cast<engine::Collider*>(c.get());
+            collider && !c->isDestroyed())
+            return engine::vec3(collider->bounds().center(), object.transform().position().z);
     return std::nullopt;
 }
 

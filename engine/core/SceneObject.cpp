@@ -11,9 +11,13 @@ std::vector<Component*> detail::componentsOf(SceneObject& object) {
     return out;
 }
 
-std::string detail::pathOf(const SceneObject& object) { return object.path(); }
+std::string detail::pathOf(const SceneObject& object) {
+    return object.path();
+}
 
-Ref<SceneObject> detail::refOf(SceneObject& object) { return Ref<SceneObject>(&object); }
+Ref<SceneObject> detail::refOf(SceneObject& object) {
+    return Ref<SceneObject>(&object);
+}
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();

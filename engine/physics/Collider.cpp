@@ -27,7 +27,7 @@ void Collider::setBounciness(float bounciness) {
     settingsChanged();
 }
 
-Bounds Collider::bounds() const {
+Bounds2D Collider::bounds() const {
     return outline(transform().localToWorld()).bounds();
 }
 

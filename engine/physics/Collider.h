@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Bounds2D.h"
 #include "engine/physics/ColliderOutline.h"
 
 class b2Fixture;
@@ -38,7 +38,7 @@ class Collider : public Behaviour {
     void setBounciness(float bounciness);
 
     // The world rectangle around the shape, from the transform as it is now.
-    Bounds bounds() const;
+    Bounds2D bounds() const;
     // The shape in world space, from the given local-to-world matrix.
     virtual ColliderOutline outline(const glm::mat4& localToWorld) const = 0;
     // The rigid body that carries this collider, as of the last physics step or query; none

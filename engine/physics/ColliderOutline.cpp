@@ -65,7 +65,7 @@ ColliderOutline ColliderOutline::hull(const vec2* points, int count) {
     for (int i = 1; i + 1 < n; ++i)
         area += 0.5 * static_cast<double>(cross(h[0], h[i], h[i + 1]));
     if (n < 3 || area < static_cast<double>(kMinSize * kMinSize)) {
-        Bounds b = count > 0 ? Bounds::fromMinMax(points[0], points[0]) : Bounds();
+        Bounds2D b = count > 0 ? Bounds2D::fromMinMax(points[0], points[0]) : Bounds2D();
         for (int i = 1; i < count; ++i)
             b.encapsulate(points[i]);
         return box(b.center(), vec2(b.extents().x, 0.0f), vec2(0.0f, b.extents().y));
@@ -76,10 +76,10 @@ ColliderOutline ColliderOutline::hull(const vec2* points, int count) {
     return o;
 }
 
-Bounds ColliderOutline::bounds() const {
-    if (circle) return Bounds(centre, vec2(radius * 2.0f));
-    if (count == 0) return Bounds();
-    Bounds b = Bounds::fromMinMax(points[0], points[0]);
+Bounds2D ColliderOutline::bounds() const {
+    if (circle) return Bounds2D(centre, vec2(radius * 2.0f));
+    if (count == 0) return Bounds2D();
+    Bounds2D b = Bounds2D::fromMinMax(points[0], points[0]);
     for (int i = 1; i < count; ++i)
         b.encapsulate(points[static_cast<std::size_t>(i)]);
     return b;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Math.h"
-#include "engine/physics/Bounds.h"
+#include "engine/physics/Bounds2D.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ struct ColliderOutline {
     // around them.
     static ColliderOutline hull(const vec2* points, int count);
 
-    Bounds bounds() const;
+    Bounds2D bounds() const;
     // Inside or on the edge.
     bool contains(vec2 p) const;
     // The same outline seen from a frame at `origin` turned by `angle` radians.

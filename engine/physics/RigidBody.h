@@ -82,3 +82,5 @@ private:
 };
 
 } // namespace engine
+
+ENGINE_ENUM_NAMES(engine::RigidBody::BodyType, "Dynamic", "Kinematic", "Static")

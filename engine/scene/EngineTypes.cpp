@@ -8,6 +8,12 @@
 #include "engine/anim/SimpleAnimation.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/DistanceJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IkChain.h"
 #include "engine/render/LineRenderer.h"
@@ -26,6 +32,12 @@
 namespace engine {
 
 void registerEngineTypes() {
+    Registry::add<BoxCollider>();
+    Registry::add<CircleCollider>();
+    Registry::add<PolygonCollider>();
+    Registry::add<RigidBody>();
+    Registry::add<HingeJoint>();
+    Registry::add<DistanceJoint>();
     Registry::add<Camera>();
     Registry::add<SpriteRenderer>();
     Registry::add<SpriteMesh>();

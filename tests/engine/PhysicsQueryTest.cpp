@@ -160,7 +160,7 @@ TEST_F(PhysicsQueryTest, BoundsFollowTurnsScalesAndOffsets) {
         c.setOffset(k.offset);
         c.transform().setLocalEulerAngles(k.euler);
         c.transform().setLocalScale(k.scale);
-        const Bounds b = c.bounds();
+        const Bounds2D b = c.bounds();
         EXPECT_NEAR(b.center().x, k.center.x, 1e-4f);
         EXPECT_NEAR(b.center().y, k.center.y, 1e-4f);
         EXPECT_NEAR(b.extents().x, k.extents.x, 1e-4f);

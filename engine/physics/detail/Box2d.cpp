@@ -56,7 +56,7 @@ const b2Shape* ShapeBuffer::shape(const ColliderOutline& o) {
             polygon.Set(points, o.count);
             return &polygon;
         }
-        const Bounds b = o.bounds();
+        const Bounds2D b = o.bounds();
         circle.m_p = toB2(b.center());
         circle.m_radius = std::max(glm::length(b.extents()), ColliderOutline::kMinSize * 0.5f);
         return &circle;

@@ -7,11 +7,11 @@
 namespace engine {
 
 // An axis-aligned rectangle in world units, edges included.
-struct Bounds {
-    Bounds() = default;
-    Bounds(vec2 center, vec2 size) : min_(center - size * 0.5f), max_(center + size * 0.5f) {}
-    static Bounds fromMinMax(vec2 min, vec2 max) {
-        Bounds b;
+struct Bounds2D {
+    Bounds2D() = default;
+    Bounds2D(vec2 center, vec2 size) : min_(center - size * 0.5f), max_(center + size * 0.5f) {}
+    static Bounds2D fromMinMax(vec2 min, vec2 max) {
+        Bounds2D b;
         b.min_ = glm::min(min, max);
         b.max_ = glm::max(min, max);
         return b;
@@ -26,7 +26,7 @@ struct Bounds {
     bool contains(vec2 p) const {
         return p.x >= min_.x && p.x <= max_.x && p.y >= min_.y && p.y <= max_.y;
     }
-    bool intersects(const Bounds& o) const {
+    bool intersects(const Bounds2D& o) const {
         return min_.x <= o.max_.x && o.min_.x <= max_.x && min_.y <= o.max_.y && o.min_.y <= max_.y;
     }
     // Grows to take in `p`.
