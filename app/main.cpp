@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     auto parsed = park::app::parseOptions(argc, argv);
@@ -13,8 +14,9 @@ int main(int argc, char** argv) {
     if (!session.ready()) return 2;
     if (options.validate) return session.validate();
 
-    if (!options.headless)
-        std::printf("parkplay: no window yet in this build; playing headless (--headless)\n");
+    // A window when there is a display (app/WindowRun.h); otherwise headless.
+    if (!options.headless && park::app::displayAvailable()) return park::app::runWindow(session);
+    if (!options.headless) std::printf("parkplay: no display; playing headless (--headless)\n");
     if (!session.start(session.firstScene())) return 2;
     const double seconds = options.seconds.value_or(5.0);
     const auto frames = static_cast<long>(std::llround(seconds / session.frameTime()));
@@ -22,5 +24,7 @@ int main(int argc, char** argv) {
         session.frame();
     std::printf("parkplay: played \"%s\" for %ld frames\n", session.world().scene().name().c_str(),
                 frames);
+    if (!options.screenshot.empty() && !park::app::saveScreenshot(session, options.screenshot))
+        return 1;
     return 0;
 }
