@@ -38,7 +38,21 @@ void findArt() {
     engine::sdl::PaintSettings::setArtFolder(PARKPLAY_BUILT_ART_DIR);
 }
 
+struct AdHook {
+    engine::sdl::AdLayer::StateProvider state;
+    std::function<void()> onClose;
+};
+
+AdHook& adHook() {
+    static AdHook hook;
+    return hook;
+}
+
 } // namespace
+
+void showAdsWith(engine::sdl::AdLayer::StateProvider state, std::function<void()> onClose) {
+    adHook() = {std::move(state), std::move(onClose)};
+}
 
 bool displayAvailable() {
     return engine::sdl::Window::displayAvailable();
@@ -56,6 +70,7 @@ int runWindow(Session& session) {
         std::fprintf(stderr, "parkplay: the window cannot open; try --headless\n");
         return 1;
     }
+    if (adHook().state) window.ads().set(adHook().state, adHook().onClose);
     engine::World& world = session.world();
     window.attachInput(world.module<engine::Input>());
     // Before the scene starts, so that sounds played on its start are heard.

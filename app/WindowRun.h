@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/platform/sdl/AdLayer.h"
 
 namespace park::app {
 
@@ -14,6 +17,10 @@ bool displayAvailable();
 // the real frame time (at most 1/15 s) and is painted. Saves --screenshot at the end. The
 // exit status.
 int runWindow(Session& session);
+
+// The window's "test ad" layer: drawn over the game while `state` says an ad shows; its close
+// control calls `onClose`. Set before runWindow; without it no ad is ever drawn.
+void showAdsWith(engine::sdl::AdLayer::StateProvider state, std::function<void()> onClose);
 
 // The last frame painted off screen at the screen's size, as a PNG; false (logged) on failure.
 bool saveScreenshot(Session& session, const std::string& path);

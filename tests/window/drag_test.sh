@@ -34,6 +34,10 @@ for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; d
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
+# Under the sanitizers, no leak check for this process: the display stack (the desktop bus, the
+# GL driver's compiled code) keeps allocations until exit. The painter, input and sound are
+# leak-checked by platform_tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$fixture" --content "$content" --window 960x540 --seconds 60 --trace "$work/trace" \
     --screenshot "$work/last.png" >"$work/out.txt" 2>&1 &
 app=$!
@@ -68,7 +72,11 @@ sleep 0.5
 
 # SDL turns SIGTERM into a quit: the window closes as if by its close button.
 kill -TERM "$app"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 150); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+    echo "FAIL: the window did not close on SIGTERM"
+    kill -KILL "$app"
+fi
 wait "$app"
 status=$?
 app=""

@@ -44,7 +44,11 @@ Mix_Chunk* MixerAudioBackend::chunk(const AudioClip& clip) {
     if (auto it = chunks_.find(clip.file); it != chunks_.end()) return it->second;
     Mix_Chunk* c = nullptr;
     if (const auto file = fileInside(folder_, clip.file)) {
-        c = Mix_LoadWAV(file->string().c_str());
+        // The file is closed here: the mixer leaks it when it cannot read the sound.
+        if (SDL_RWops* rw = SDL_RWFromFile(file->string().c_str(), "rb")) {
+            c = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!c)
             log::error("sound \"{}\": {} cannot be played ({}); it is silent", clip.name,
                        file->string(), Mix_GetError());
