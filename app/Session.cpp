@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/RecordingAnalytics.h"
+#include "app/WindowRun.h"
 #include "engine/ads/AdServices.h"
 #include "engine/analytics/Analytics.h"
 #include "engine/analytics/JsonLinesAnalytics.h"
@@ -155,8 +156,8 @@ std::string Session::adsLines() {
     return out.str();
 }
 
-bool Session::screenshot(const std::string&) {
-    return false;
+bool Session::screenshot(const std::string& path) {
+    return saveScreenshot(*this, path);
 }
 
 int Session::validate() {

@@ -10,11 +10,15 @@
 #include "app/ReplayScript.h"
 #include "app/Session.h"
 #include "app/Trace.h"
+#include "app/WindowRun.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
 
 using namespace park::app;
+
+// Where a play without a display leaves what it saw.
+constexpr const char* kHeadlessPlayFolder = "out/play";
 
 int playReplay(Session& session, const Options& options, Trace* trace) {
     std::ifstream in(options.replay, std::ios::binary);
@@ -29,15 +33,15 @@ int playReplay(Session& session, const Options& options, Trace* trace) {
     return ReplayRunner(session, script, trace).run();
 }
 
-int playHeadless(Session& session, const Options& options, Trace* trace) {
+int playHeadless(Session& session, const Options& options, Trace* trace,
+                 const std::string& screenshot) {
     if (!session.start(session.firstScene())) return 2;
     const double seconds = options.seconds.value_or(5.0);
     const auto frames = static_cast<long>(std::llround(seconds / session.frameTime()));
     for (long i = 0; i < frames; ++i)
         session.frame();
-    if (!options.screenshot.empty() && !session.screenshot(options.screenshot))
-        std::fprintf(stderr, "parkplay: the screenshot %s could not be written\n",
-                     options.screenshot.c_str());
+    int status = 0;
+    if (!screenshot.empty() && !session.screenshot(screenshot)) status = 1;
     if (trace) {
         trace->finish(session.world(), session.analyticsLines(), session.deviceLines(),
                       session.adsLines());
@@ -45,7 +49,7 @@ int playHeadless(Session& session, const Options& options, Trace* trace) {
     }
     std::printf("parkplay: played \"%s\" for %ld frames\n", session.world().scene().name().c_str(),
                 frames);
-    return 0;
+    return status;
 }
 
 } // namespace
@@ -53,7 +57,20 @@ int playHeadless(Session& session, const Options& options, Trace* trace) {
 int main(int argc, char** argv) {
     auto parsed = parseOptions(argc, argv);
     if (!parsed.options) return parsed.exitStatus;
-    const Options& options = *parsed.options;
+    Options options = *parsed.options;
+
+    // Without a display a play goes on headless and keeps its trace and a screenshot.
+    const bool windowed = !options.headless && options.replay.empty() && !options.validate;
+    const bool fallback = windowed && !displayAvailable();
+    if (fallback) {
+        if (options.trace.empty()) options.trace = std::string(kHeadlessPlayFolder) + "/trace";
+        if (options.screenshot.empty())
+            options.screenshot = std::string(kHeadlessPlayFolder) + "/screenshot.png";
+        std::printf("parkplay: no display here; playing headless, with the trace and a "
+                    "screenshot in %s/\n",
+                    kHeadlessPlayFolder);
+    }
+
     Session session(options);
     if (!session.ready()) return 2;
     if (options.validate) return session.validate();
@@ -66,7 +83,6 @@ int main(int argc, char** argv) {
                                                                           &Trace::onSceneActivated);
     }
     if (!options.replay.empty()) return playReplay(session, options, trace.get());
-    if (!options.headless)
-        std::printf("parkplay: no window yet in this build; playing headless (--headless)\n");
-    return playHeadless(session, options, trace.get());
+    if (windowed && !fallback) return runWindow(session);
+    return playHeadless(session, options, trace.get(), options.screenshot);
 }

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/sdl/GameView.h"
+#include "engine/platform/sdl/PaintSettings.h"
+#include "engine/platform/sdl/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+
+using namespace engine;
+using engine::sdl::Picture;
+
+namespace {
+
+using Rgba = Picture::Rgba;
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kMagenta{255, 0, 255, 255};
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kBackground{0, 51, 102, 255}; // the camera's (0, 0.2, 0.4)
+
+std::string describe(Rgba c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ", " + std::to_string(c.a) + ")";
+}
+
+::testing::AssertionResult near(Rgba got, Rgba want) {
+    auto d = [](int a, int b) { return std::abs(a - b); };
+    if (d(got.r, want.r) <= 6 && d(got.g, want.g) <= 6 && d(got.b, want.b) <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << describe(got) << ", want " << describe(want);
+}
+
+// Draws a gui rectangle over everything else each frame.
+class GuiSquare : public Behaviour {
+    ENGINE_COMPONENT(GuiSquare, Behaviour)
+    void onImmediateGui() override { gui::drawTexture({10, 10, 20, 20}, "", {1, 0, 0, 1}); }
+};
+
+// A 200 × 100 screen showing the world from (-10, -5) to (10, 5): ten pixels a unit, world
+// (0, 0) at pixel (100, 50).
+struct SdlPainterTest : ::testing::Test {
+    harness::TestWorld tw;
+
+    SdlPainterTest() {
+        sdl::PaintSettings::setArtFolder(PARKPLAY_FIXTURE_ART);
+        EXPECT_TRUE(Sprites::loadFile(PARKPLAY_TEST_FIXTURES "/art/sprites.json").empty());
+        Screen::setSize(200, 100);
+        SceneObject& cam = tw.object("Main Camera");
+        cam.transform().setPosition({0, 0, -10});
+        Camera& c = cam.addComponent<Camera>();
+        c.orthographicSize = 5;
+        c.background = {0.0f, 0.2f, 0.4f, 1.0f};
+    }
+    ~SdlPainterTest() override { sdl::PaintSettings::setArtFolder({}); }
+
+    SpriteRenderer& sprite(const std::string& name, const std::string& spriteName, vec3 at) {
+        SceneObject& o = tw.object(name);
+        o.transform().setPosition(at);
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.setSpriteByName(spriteName);
+        return r;
+    }
+
+    Picture paint(int width = 200, int height = 100) {
+        tw.frame();
+        auto p = sdl::paintPicture(tw.world(), width, height);
+        EXPECT_TRUE(p.has_value());
+        return p ? *p : Picture{};
+    }
+};
+
+} // namespace
+
+TEST_F(SdlPainterTest, SpritesOverlapInTheirSortingOrder) {
+    // Red at x 0 and blue at x 0.5 overlap between pixels 100 and 105.
+    SortingLayers::set({"Default", "Front"});
+    struct Case {
+        const char* what;
+        const char* redLayer;
+        int redOrder;
+        float redZ;
+        int blueOrder;
+        Rgba overlap;
+    };
+    const Case cases[] = {
+        {"a higher order in front", "Default", 1, 0, 0, kRed},
+        {"a lower order behind", "Default", 0, 0, 1, kBlue},
+        {"a later layer before any order", "Front", -5, 0, 5, kRed},
+        {"on equal keys the nearer (smaller z) in front", "Default", 0, -1, 0, kRed},
+        {"on equal keys and z the later in hierarchy", "Default", 0, 0, 0, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer& red = sprite("Red", "Red", {0, 0, c.redZ});
+        red.setSortingLayer(c.redLayer);
+        red.setSortingOrder(c.redOrder);
+        sprite("Blue", "Blue", {0.5f, 0, 0}).setSortingOrder(c.blueOrder);
+        const Picture p = paint();
+        EXPECT_TRUE(near(p.atScreen(103, 50), c.overlap));
+        EXPECT_TRUE(near(p.atScreen(97, 50), kRed));
+        EXPECT_TRUE(near(p.atScreen(108, 50), kBlue));
+        EXPECT_TRUE(near(p.atScreen(120, 50), kBackground));
+        EXPECT_TRUE(near(p.atScreen(103, 57), kBackground)); // both are 10 pixels high
+        tw->destroyNow(red.object());
+        tw->destroyNow(*tw->find("Blue"));
+    }
+}
+
+TEST_F(SdlPainterTest, TransformedSpritesCoverTheirTurnedShape) {
+    // A white square 4 units across at the origin, turned.
+    struct Case {
+        const char* what;
+        vec3 euler;
+        std::vector<vec2> covered; // world points
+        std::vector<vec2> uncovered;
+    };
+    const Case cases[] = {
+        {"unturned", {0, 0, 0}, {{1.8f, 1.8f}, {-1.8f, -1.8f}}, {{2.3f, 0}, {0, 2.3f}}},
+        // A diamond: its tips reach 2.83 along the axes, its sides pass (1.4, 1.4).
+        {"45 degrees about z",
+         {0, 0, 45},
+         {{2.6f, 0}, {0, -2.6f}, {1.2f, 1.2f}},
+         {{1.8f, 1.8f}, {-1.8f, 1.8f}, {2.95f, 0}}},
+        // Seen edge-on at 60 degrees it is half as wide.
+        {"60 degrees about y", {0, 60, 0}, {{0.8f, 1.8f}, {-0.8f, -1.8f}}, {{1.3f, 0}, {-1.3f, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer& r = sprite("Square", "White", {0, 0, 0});
+        r.transform().setLocalScale({4, 4, 1});
+        r.transform().setLocalEulerAngles(c.euler);
+        const Picture p = paint();
+        auto px = [&](vec2 w) {
+            return p.atScreen(static_cast<int>(100 + w.x * 10), static_cast<int>(50 + w.y * 10));
+        };
+        EXPECT_TRUE(near(px({0, 0}), kWhite));
+        for (vec2 w : c.covered)
+            EXPECT_TRUE(near(px(w), kWhite)) << "at " << w.x << ", " << w.y;
+        for (vec2 w : c.uncovered)
+            EXPECT_TRUE(near(px(w), kBackground)) << "at " << w.x << ", " << w.y;
+        tw->destroyNow(r.object());
+    }
+}
+
+TEST_F(SdlPainterTest, ASlicedSpriteKeepsItsCornersWhenStretched) {
+    // The panel (three units, one-unit borders: red corners, green edges, blue centre) over
+    // 12 × 6 units: pixels 40 to 160 across, 20 to 80 up; every corner stays 10 pixels.
+    SpriteRenderer& r = sprite("Panel", "Panel", {0, 0, 0});
+    r.drawMode = SpriteRenderer::DrawMode::Sliced;
+    r.size = {12, 6};
+    const Picture p = paint();
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    const Probe probes[] = {
+        {41, 21, kRed},    {48, 28, kRed},        {52, 21, kGreen},       {41, 31, kGreen},
+        {151, 71, kRed},   {158, 78, kRed},       {148, 78, kGreen},      {158, 68, kGreen},
+        {41, 78, kRed},    {158, 21, kRed},       {100, 50, kBlue},       {55, 35, kBlue},
+        {100, 75, kGreen}, {38, 50, kBackground}, {100, 82, kBackground},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_TRUE(near(p.atScreen(probe.x, probe.y), probe.want))
+            << "at " << probe.x << ", " << probe.y;
+}
+
+TEST_F(SdlPainterTest, ParticlesDrawInTheirSortingPlace) {
+    for (const int particleOrder : {1, -1}) {
+        SCOPED_TRACE(particleOrder);
+        sprite("Blue", "Blue", {0, 0, 0});
+        SceneObject& o = tw.object("Sparks");
+        auto& ps = o.addComponent<ParticleSystem>();
+        ps.rate = 0;
+        ps.burst = 1;
+        ps.startSpeed = 0;
+        ps.lifetime = 10;
+        ps.startSize = ps.endSize = 0.6f;
+        ps.startColor = ps.endColor = {1, 0, 0, 1};
+        ps.order = particleOrder;
+        ps.stop();
+        ps.play(); // the burst, with these settings
+        const Picture p = paint();
+        EXPECT_TRUE(near(p.atScreen(100, 50), particleOrder > 0 ? kRed : kBlue));
+        EXPECT_TRUE(near(p.atScreen(104, 50), kBlue)); // outside the 6-pixel particle
+        tw->destroyNow(o);
+        tw->destroyNow(*tw->find("Blue"));
+    }
+}
+
+TEST_F(SdlPainterTest, AMissingOrBrokenPictureDrawsMagentaAndIsReportedOnce) {
+    const auto folder = std::filesystem::temp_directory_path() / "parkplay-painter-art";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "broken.png") << "not a picture";
+    sdl::PaintSettings::setArtFolder(folder);
+    for (const char* image : {"ghost.png", "broken.png", "../art/red.png"}) {
+        SCOPED_TRACE(image);
+        const std::string name = std::string("Sprite ") + image;
+        Sprite s{name, image, 10, 10};
+        s.pixelsPerUnit = 10;
+        ASSERT_EQ(Sprites::atlas().add(s), "");
+        sprite("Thing", name, {0, 0, 0}).setColor({0.5f, 0.5f, 0.5f, 1});
+        EXPECT_TRUE(near(paint().atScreen(100, 50), kMagenta));
+        EXPECT_TRUE(near(paint().atScreen(100, 50), kMagenta));
+        EXPECT_EQ(tw.logs().count(image), 1);
+        tw->destroyNow(*tw->find("Thing"));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SdlPainterTest, UiImagesFillFromTheLeftWithTheMatchingPartOfThePicture) {
+    // A 100 × 40 image in the middle of a 200 × 100 canvas: pixels 50 to 150, 30 to 70.
+    SceneObject& canvas = tw.object("Canvas");
+    canvas.addComponent<ui::Canvas>().referenceResolution = {200, 100};
+    SceneObject& bar = tw.object("Bar", &canvas.transform());
+    bar.addComponent<ui::UiRect>().size = {100, 40};
+    auto& image = bar.addComponent<ui::Image>();
+    struct Case {
+        const char* sprite;
+        float fill;
+        int x;
+        Rgba want;
+    };
+    const Case cases[] = {
+        {"", 0.5f, 52, kRed},
+        {"", 0.5f, 98, kRed},
+        {"", 0.5f, 102, kBackground},
+        {"", 1.0f, 148, kRed},
+        {"", 0.0f, 52, kBackground},
+        // The left half of the panel: its left border, then the blue centre up to the cut.
+        {"Panel", 0.5f, 52, kGreen},
+        {"Panel", 0.5f, 96, kBlue},
+        {"Panel", 0.5f, 104, kBackground},
+        {"Panel", 1.0f, 146, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " filled " + std::to_string(c.fill) + " at " +
+                     std::to_string(c.x));
+        image.sprite = c.sprite;
+        image.setColor(c.sprite[0] ? vec4(1) : vec4(1, 0, 0, 1));
+        image.setFillAmount(c.fill);
+        EXPECT_TRUE(near(paint().atScreen(c.x, 50), c.want));
+    }
+}
+
+TEST_F(SdlPainterTest, UiDrawsOverTheWorldAndImmediateGuiOverTheUi) {
+    sprite("Blue", "Blue", {-8, -3, 0}).transform().setLocalScale({4, 4, 1}); // pixels 0 to 40
+    SceneObject& canvas = tw.object("Canvas");
+    canvas.addComponent<ui::Canvas>().referenceResolution = {200, 100};
+    SceneObject& panel = tw.object("Panel", &canvas.transform());
+    auto& rect = panel.addComponent<ui::UiRect>();
+    rect.size = {30, 30};
+    rect.anchor = rect.pivot = {0, 0}; // pixels 0 to 30
+    panel.addComponent<ui::Image>().setColor({0, 1, 0, 1});
+    tw.object("Gui").addComponent<GuiSquare>(); // pixels 10 to 30
+    const Picture p = paint();
+    EXPECT_TRUE(near(p.atScreen(35, 15), kBlue));
+    EXPECT_TRUE(near(p.atScreen(5, 5), kGreen));
+    EXPECT_TRUE(near(p.atScreen(20, 20), kRed));
+}
+
+TEST_F(SdlPainterTest, TextsDrawInTheirColourInsideTheirRectangle) {
+    if (sdl::PaintSettings::fontFile().empty()) GTEST_SKIP() << "no font installed";
+    SceneObject& canvas = tw.object("Canvas");
+    canvas.addComponent<ui::Canvas>().referenceResolution = {200, 100};
+    SceneObject& label = tw.object("Label", &canvas.transform());
+    auto& rect = label.addComponent<ui::UiRect>();
+    rect.size = {100, 50};
+    rect.anchor = rect.pivot = {0, 0}; // pixels 0 to 100, 0 to 50
+    auto& text = label.addComponent<ui::Text>();
+    text.text = "HH";
+    text.fontSize = 40;
+    text.alignment = ui::TextAlignment::BottomLeft;
+    text.setColor({1, 1, 0, 1});
+    const Picture p = paint();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Rgba c = p.atScreen(x, y);
+            if (c.r < 200 || c.g < 200 || c.b > 80) continue; // not yellow
+            ++(x < 100 && y < 50 ? inside : outside);
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlPainterTest, AScreenshotOfAnotherShapeHasBarsAndTheWholeView) {
+    sprite("Red", "Red", {-9.5f, 0, 0}); // the left edge of the view: pixels 0 to 10
+    const Picture p = paint(300, 100);   // the 200 × 100 screen, centred
+    EXPECT_TRUE(near(p.atScreen(20, 50), kBlack));
+    EXPECT_TRUE(near(p.atScreen(290, 50), kBlack));
+    EXPECT_TRUE(near(p.atScreen(55, 50), kRed));
+    EXPECT_TRUE(near(p.atScreen(65, 50), kBackground));
+
+    const auto file = std::filesystem::temp_directory_path() / "parkplay-screenshot.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(sdl::saveScreenshot(tw.world(), file.string(), 64, 32));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    std::filesystem::remove(file);
+}
+
+TEST(SdlGameViewTest, TheViewKeepsItsShapeWithBarsOnTheOtherSides) {
+    struct Case {
+        int w, h;
+        float aspect;
+        sdl::GameView want; // x, y, width, height
+    };
+    const Case cases[] = {
+        {1920, 1080, 1.5f, {150, 0, 1620, 1080}},
+        {1000, 1000, 1.5f, {0, 166, 1000, 667}},
+        {800, 600, 0.0f, {0, 0, 800, 600}},
+        {1500, 1000, 1.5f, {0, 0, 1500, 1000}},
+    };
+    for (const Case& c : cases) {
+        const sdl::GameView v = sdl::GameView::fit(c.w, c.h, c.aspect);
+        EXPECT_EQ(v.x, c.want.x);
+        EXPECT_EQ(v.y, c.want.y);
+        EXPECT_EQ(v.width, c.want.width);
+        EXPECT_EQ(v.height, c.want.height);
+    }
+    // A window point: through the dense display's scale, then from the view's bottom left.
+    sdl::GameView v = sdl::GameView::fit(1920, 1080, 1.5f);
+    v.pixelsPerPoint = 2;
+    const vec2 s = v.windowToScreen({100, 40});
+    EXPECT_EQ(s, vec2(50, 1000));
+    EXPECT_EQ(v.normalizedToScreen({0.5f, 0.5f}), vec2(810, 540));
+}
