@@ -2,9 +2,11 @@
 // to stdout) as "probe Box: onPress", "... onDrag", "... onRelease at (x, y)"; dragging moves
 // it; the app's own pointer wiring picks the box by its collider.
 #include <cstdio>
+#include <memory>
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "app/Trace.h"
 #include "app/WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -64,6 +66,10 @@ int main(int argc, char** argv) {
     Registry::add<PointerProbe>();
     Sprites::loadFile(PARKPLAY_TEST_FIXTURES "/art/sprites.json");
     sdl::PaintSettings::setArtFolder(PARKPLAY_FIXTURE_ART);
+
+    std::unique_ptr<park::app::Trace> trace;
+    if (!parsed.options->trace.empty())
+        trace = std::make_unique<park::app::Trace>(parsed.options->trace);
 
     if (!park::app::displayAvailable()) {
         std::printf("window fixture: no display\n");

@@ -82,7 +82,8 @@ status=$?
 app=""
 
 logs="$work/out.txt"
-[ -f "$work/trace/log.txt" ] && logs="$logs $work/trace/log.txt"
+[ -f "$work/trace/log.txt" ] || { echo "FAIL: the run wrote no trace"; exit 1; }
+logs="$work/trace/log.txt"
 fail=0
 for hook in "onPress" "onDrag" "onRelease"; do
     if ! grep -q "probe Box: $hook" $logs; then
