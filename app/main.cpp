@@ -11,6 +11,7 @@
 #include "app/Session.h"
 #include "app/Trace.h"
 #include "app/WindowRun.h"
+#include "engine/ads/AdServices.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -83,6 +84,24 @@ int main(int argc, char** argv) {
                                                                           &Trace::onSceneActivated);
     }
     if (!options.replay.empty()) return playReplay(session, options, trace.get());
-    if (windowed && !fallback) return runWindow(session);
+    if (windowed && !fallback) {
+        // In a window the player closes a simulated ad; it shows as the test-ad layer.
+        auto& ads = session.world().module<engine::ads::AdServices>();
+        auto settings = ads.overlay().settings();
+        settings.autoCloseSeconds.reset();
+        ads.overlay().setSettings(settings);
+        showAdsWith(
+            [&ads] {
+                engine::sdl::AdState state;
+                if (auto view = ads.overlay().current()) {
+                    state.showing = true;
+                    state.kind = engine::ads::kindName(view->kind);
+                    state.secondsLeft = view->closeAvailable ? 0.0f : view->secondsLeft;
+                }
+                return state;
+            },
+            [&ads] { ads.overlay().close(); });
+        return runWindow(session);
+    }
     return playHeadless(session, options, trace.get(), options.screenshot);
 }
