@@ -1,30 +1,64 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
 
 namespace park {
 
-// The scene's camera pan. Every component that handles a touch of its own sets `stop` while it
-// does, so that the view holds still under the player's finger.
-class CameraController : public engine::Behaviour {
+// Slides the view of a wide scene left and right under one finger, within the background's
+// width. Any component that handles a touch of its own sets `stop` while it does, and the view
+// then holds still. Runs in the fixed physics step.
+class CameraController final : public engine::Behaviour {
     ENGINE_COMPONENT(CameraController, engine::Behaviour)
 
     static engine::Ref<CameraController> instance;
-    // While set, no pan begins and a running one does not move the view.
     static bool stop;
 
     bool isTouchEnabled = true;
-    // A pan is in progress; the character panel ends it by clearing this.
     bool onTouchMove = false;
-
-    void onCreate() override;
-
-    static void resetStatics();
 
     template <class V>
     static void describe(V& v) {
         v("isTouchEnabled", &CameraController::isTouchEnabled);
+        v("onTouchMove", &CameraController::onTouchMove);
     }
+
+    void onCreate() override;
+    void onStart() override;
+    void onPhysicsStep() override;
+    void onUpdate() override;
+
+    void OnTouchBegin(engine::vec3 mousePosition);
+    void SetCameraRelatedSettings();
+
+    float minimumX() const { return minimum_CameraX; }
+    float maximumX() const { return maximum_CameraX; }
+
+    static void resetStatics();
+
+private:
+    // False when the finger is still within the dead zone.
+    bool panStep(engine::vec2 touch);
+
+    engine::Ref<engine::Camera> myCamera;
+    engine::Ref<engine::Transform> bgTransform;
+    float minimum_CameraX = 0.0f;
+    float maximum_CameraX = 0.0f;
+    engine::vec3 TouchStartingPosition{0.0f};
+    engine::vec3 currentTouchPosition{0.0f};
+    engine::vec3 CameraStartingPostion{0.0f};
+    int currentFingerID = 0;
+    // A finger that began in a frame without a fixed step still begins a pan at the next step.
+    std::uint64_t beganHandledFrame_ = 0;
+    bool beganPending_ = false;
 };
 
 } // namespace park

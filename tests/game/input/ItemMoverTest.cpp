@@ -235,3 +235,25 @@ TEST_F(ItemMoverTest, PressesOnTheUiOrOnNothingTakeNothingButStillEndInARelease)
     settle();
     EXPECT_FALSE(CameraController::stop);
 }
+
+TEST_F(ItemMoverTest, AnItemTakenDuringItsLandingIsNotPulledAwayFromTheFinger) {
+    park::PlacingObjectData& bin = area("Bin", {3, 0}, {2, 1}, 1);
+    bin.isTouchedObjectReset = true;
+    Interactable& paper = item("Paper", {-4, 2});
+    allow(paper, {&bin});
+    tw.frame();
+    paper.transform().setPosition({3.2f, 0.1f, 0});
+    paper.InteractedWith(); // slides in, then would shrink away and go home
+    tw.seconds(0.4);
+
+    press({3, 0});
+    ASSERT_EQ(held(), &paper.object());
+    moveTo({-1, -1});
+    tw.seconds(1.5);
+    EXPECT_NEAR(paper.transform().localScale().x, 0.7f, 1e-4f); // not shrinking
+    tw.seconds(3);
+    EXPECT_EQ(layer(paper.object()), "Drag_Layer"); // not sent home
+    EXPECT_EQ(paper.transform().parent(), nullptr);
+    EXPECT_NEAR(pos(paper.object()).x, -1.0f, 1e-4f);
+    EXPECT_NEAR(paper.transform().localScale().x, 0.7f, 1e-4f);
+}

@@ -1,0 +1,106 @@
+#include "tests/game/GameFixture.h"
+
+namespace {
+
+using namespace parktest;
+using park::CameraController;
+
+// The fixture's scene with a camera pan on the camera: background 38.4 wide at x 0.
+struct CameraControllerTest : GameTest {
+    CameraController* pan = nullptr;
+
+    CameraControllerTest() { pan = &camera->object().addComponent<CameraController>(); }
+
+    float cameraX() const { return camera->transform().position().x; }
+
+    // One finger from `from` to `to` (screen pixels) in `steps` moves, one frame each.
+    void swipe(vec2 from, vec2 to, int steps = 10) {
+        tw.touchDown(0, from);
+        tw.frame();
+        for (int i = 1; i <= steps; ++i) {
+            tw.touchMove(0, from + (to - from) * (static_cast<float>(i) / steps));
+            tw.frames(2); // a fixed step falls in every frame or two
+        }
+        tw.touchUp(0);
+        tw.frames(2);
+    }
+};
+
+} // namespace
+
+TEST(CameraLimitsTest, AFortyUnitBackgroundOnASixteenByNineScreen) {
+    Registered registered;
+    harness::TestWorld tw;
+    Screen::setSize(1600, 900);
+    GameTest::sprite("Forty", 4000, 1080);
+    SceneObject& bg = tw.object("Background");
+    bg.addComponent<SpriteRenderer>().setSpriteByName("Forty");
+    SceneObject& main = tw.object("Main");
+    GameTest::inactive<park::MainScript>(main, [&](park::MainScript& m) {
+        m.bgTransform = &bg.transform();
+    });
+    SceneObject& cam = tw.object("Main Camera");
+    cam.transform().setPosition({20, 0, -10});
+    cam.addComponent<Camera>().orthographicSize = 5.0f;
+    auto& pan = cam.addComponent<CameraController>();
+    tw.frame();
+    EXPECT_NEAR(pan.minimumX(), -11.1111f, 1e-3f);
+    EXPECT_NEAR(pan.maximumX(), 11.1111f, 1e-3f);
+    EXPECT_NEAR(cam.transform().position().x, 11.1111f, 1e-3f) << "a camera past the right is moved in";
+}
+
+TEST_F(CameraControllerTest, TheViewFollowsTheFingerWithinTheLimits) {
+    tw.frame();
+    swipe({1200, 500}, {800, 500}); // 4 units to the left: the view shows more of the right
+    EXPECT_NEAR(cameraX(), 4.0f, 0.05f);
+    EXPECT_NEAR(camera->transform().position().z, -10.0f, 1e-6f);
+    swipe({200, 500}, {1900, 500}); // far to the right: pinned at the left limit
+    EXPECT_NEAR(cameraX(), pan->minimumX(), 1e-4f);
+    EXPECT_NEAR(pan->minimumX(), -19.2f + 9.6f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, ASmallMoveIsADeadZone) {
+    tw.frame();
+    swipe({960, 500}, {965, 500}); // 0.05 units
+    EXPECT_FLOAT_EQ(cameraX(), 0.0f);
+}
+
+TEST_F(CameraControllerTest, NoPanWhileAnotherComponentHandlesTheTouch) {
+    tw.frame();
+    item("Cup", {1, 0}, 5);
+    tw.frame();
+    swipe(px({1, 0}), px({-3, 0})); // picks up the cup and drags it
+    EXPECT_FLOAT_EQ(cameraX(), 0.0f);
+    settle();
+    CameraController::stop = true;
+    swipe({1200, 500}, {800, 500});
+    EXPECT_FLOAT_EQ(cameraX(), 0.0f);
+}
+
+TEST_F(CameraControllerTest, TwoFingersNeverPan) {
+    tw.frame();
+    tw.touchDown(0, {1200, 500});
+    tw.touchDown(1, {300, 300});
+    tw.frame();
+    for (int i = 1; i <= 10; ++i) {
+        tw.touchMove(0, {1200.0f - 40.0f * i, 500});
+        tw.frames(2);
+    }
+    EXPECT_FLOAT_EQ(cameraX(), 0.0f);
+}
+
+TEST_F(CameraControllerTest, ThePanRunsInTheFixedStepAndMissesNoBeginning) {
+    tw.setFrameTime(0.01f); // a fixed step every second frame
+    tw.frames(2);           // the next frame has no fixed step
+    tw.touchDown(0, {1200, 500});
+    tw.frame(); // began, but no fixed step: the pan still begins at the next one
+    tw.touchMove(0, {1000, 500});
+    tw.frame(); // a fixed step: the pan begins here
+    tw.touchMove(0, {800, 500});
+    tw.frame(); // moved, no fixed step: the view waits
+    const float before = cameraX();
+    tw.touchMove(0, {790, 500});
+    tw.frame(); // moved with a fixed step, from the second moved step on
+    EXPECT_FLOAT_EQ(before, 0.0f);
+    EXPECT_NEAR(cameraX(), 2.1f, 0.05f);
+}
