@@ -15,6 +15,8 @@
 
 namespace gametest {
 
+using V = std::vector<std::string>;
+
 // The game's types and resets are known before the world starts, so that it starts from them.
 struct GameRegistered {
     GameRegistered() { park::registerGame(); }
@@ -90,6 +92,30 @@ struct AdsWorld {
         return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& l) {
             return std::string_view(l.text).starts_with(prefix);
         }));
+    }
+
+    // "<id> <event>" of what the primary SDK was asked about its ads, in order.
+    V primaryAsked() const {
+        V out;
+        for (const auto& r : journal.records())
+            if (r.network == Network::Primary && r.kind != Kind::Sdk &&
+                (r.event == "create" || r.event == "load"))
+                out.push_back(r.id + " " + r.event);
+        return out;
+    }
+    // The placements (or game ids) the secondary SDK recorded `event` for, in order.
+    V secondaryAsked(std::string_view event) const {
+        V out;
+        for (const auto& r : journal.records())
+            if (r.network == Network::Secondary && r.event == event) out.push_back(r.id);
+        return out;
+    }
+
+    // What the rewarded callbacks given by showRewarded did.
+    int successes = 0;
+    int failures = 0;
+    void showRewarded(park::MobAdsNetwork& ads) {
+        ads.ShowRewardedAd([this] { ++successes; }, [this] { ++failures; });
     }
 
     // Full-screen ads close in the frame after they are shown; a rewarded one earns first.

@@ -14,35 +14,10 @@ using park::MobAdsNetwork;
 
 namespace {
 
-using V = std::vector<std::string>;
+using V = gametest::V;
 using Kind = engine::ads::AdKind;
 
-// The facade's world, with what its rewarded callbacks did.
-struct FacadeWorld : gametest::AdsWorld {
-    // "<id> <event>" of what the primary SDK was asked about its ads, in order.
-    V primaryAsked() const {
-        V out;
-        for (const auto& r : journal.records())
-            if (r.network == Network::Primary && r.kind != Kind::Sdk &&
-                (r.event == "create" || r.event == "load"))
-                out.push_back(r.id + " " + r.event);
-        return out;
-    }
-    V secondaryAsked(const std::string& event) const {
-        V out;
-        for (const auto& r : journal.records())
-            if (r.network == Network::Secondary && r.event == event) out.push_back(r.id);
-        return out;
-    }
-
-    int successes = 0;
-    int failures = 0;
-    void showRewarded(MobAdsNetwork& ads) {
-        ads.ShowRewardedAd([this] { ++successes; }, [this] { ++failures; });
-    }
-};
-
-class MobAdsNetworkTest : public ::testing::Test, protected FacadeWorld {};
+class MobAdsNetworkTest : public gametest::AdsGameFixture {};
 
 } // namespace
 
@@ -117,7 +92,7 @@ TEST(MobAdsNetworkSlots, ShowInterstitialTakesTheFirstReadySlotElseTheSecondaryN
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        FacadeWorld w;
+        gametest::AdsWorld w;
         w.primary.editSettings(c.setup);
         auto& ads = w.readyFacade();
         w.journal.clear();
@@ -158,7 +133,7 @@ TEST_F(MobAdsNetworkTest, AClosedInterstitialIsLoggedAndItsSlotLoadedAgain) {
 TEST(MobAdsNetworkVantor, ShowVantorInterstitialShowsOnlyWhenTheSecondaryIsInitialised) {
     for (bool initialised : {true, false}) {
         SCOPED_TRACE(initialised ? "initialised" : "not initialised");
-        FacadeWorld w;
+        gametest::AdsWorld w;
         if (!initialised) w.withoutSecondary();
         auto& ads = w.readyFacade();
         w.journal.clear();
@@ -192,7 +167,7 @@ SimulatedPrimaryAds::BannerState bannerOf(SimulatedPrimaryAds& sdk, const std::s
 TEST(MobAdsNetworkBanners, ABannerHiddenBeforeItLoadsStaysHiddenWhenItLoads) {
     for (const auto& c : kBanners) {
         SCOPED_TRACE(c.label);
-        FacadeWorld w;
+        gametest::AdsWorld w;
         auto& ads = w.makeFacade();
         if (c.custom)
             ads.HideCustomBanner();
@@ -210,7 +185,7 @@ TEST(MobAdsNetworkBanners, ABannerHiddenBeforeItLoadsStaysHiddenWhenItLoads) {
 TEST(MobAdsNetworkBanners, ShowingABannerThatDoesNotExistRequestsOneAndShowsItWhenLoaded) {
     for (const auto& c : kBanners) {
         SCOPED_TRACE(c.label);
-        FacadeWorld w;
+        gametest::AdsWorld w;
         w.primary.editSettings([](auto& s) { s.initLatencyFrames = 1000; }); // no first requests
         auto& ads = w.makeFacade();
         const std::string unit = c.custom ? "custom" : "banner";
@@ -312,7 +287,7 @@ TEST_F(MobAdsNetworkTest, WithNoAdAnywhereFailRunsAtOnceAndANewAdIsRequested) {
 TEST(MobAdsNetworkVantor, TheSecondaryRewardedVideoPaysWhetherWatchedOrSkipped) {
     for (bool skipped : {false, true}) {
         SCOPED_TRACE(skipped ? "skipped" : "watched");
-        FacadeWorld w;
+        gametest::AdsWorld w;
         w.quickAds();
         w.primary.editSettings([](auto& s) { s.rewarded.fill = false; });
         w.secondary.editSettings([&](auto& s) {
@@ -427,7 +402,7 @@ TEST(MobAdsNetworkFailures, WhatAnSdkThrowsIsCaughtAndLoggedWithItsMessage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        FacadeWorld w;
+        gametest::AdsWorld w;
         w.primary.editSettings(c.before);
         auto& ads = w.readyFacade();
         const std::string message = std::string("thrown in ") + c.label;
@@ -491,7 +466,7 @@ TEST_F(MobAdsNetworkTest, TheFacadeOutlivesScenesAndASecondOneRemovesItself) {
 TEST(MobAdsNetworkRateUs, OpensTheStorePageOfThePackage) {
     for (const std::string package : {"org.example.park", ""}) {
         SCOPED_TRACE(package);
-        FacadeWorld w;
+        gametest::AdsWorld w;
         auto& ads = w.makeFacade();
         ads.PackageName = package;
         auto& device = w.tw->module<engine::Device>();
