@@ -20,7 +20,8 @@ BannerSize sizeOf(AdSizes size) {
     return size == AdSizes::SmartBanner ? BannerSize::AdaptiveFullWidth : BannerSize::Standard;
 }
 
-// An answer replaced by a later one for the same place: the SDK lets go of it.
+// Lets go of an ad or banner: forgotten first, so that a destroy that throws leaves nothing
+// stale behind.
 template <class Ad>
 void release(std::shared_ptr<Ad>& held) {
     if (!held) return;
@@ -74,8 +75,8 @@ void MobAdsNetwork::InitializeAds() {
     PrimaryAdsSdk* sdk = &primary();
     sdkCall([&] {
         // The completion may come on any thread; the SDK's own hand-off brings it to the next
-        // frame. Should that hand-off fail, the queue does the same, so the first requests
-        // are never lost.
+        // frame (the SDK is alive: it is the one calling). Should that hand-off fail, the
+        // queue does the same, so the first requests are never lost.
         sdk->initialize([sdk, courier = courier_](const InitializationStatus&) {
             try {
                 sdk->runOnMainThread(
@@ -101,7 +102,7 @@ void MobAdsNetwork::InitializeAds() {
 void MobAdsNetwork::finishInitialization() {
     if (initialized) return;
     initialized = true;
-    requestBanner();
+    requestBanner(false);
     RequestCustomBanner();
     requestInterstitial(1);
     requestInterstitial(2);
@@ -111,31 +112,26 @@ void MobAdsNetwork::finishInitialization() {
 
 // --- banners ----------------------------------------------------------------------------------
 
-void MobAdsNetwork::requestBanner() {
-    release(bannerView);
+// The custom banner is the larger one of the loading screen, always a medium rectangle.
+void MobAdsNetwork::requestBanner(bool custom) {
+    auto& view = custom ? customBannerView : bannerView;
+    release(view);
     sdkCall([&] {
-        bannerView = primary().createBanner(bannerAdUnitId, sizeOf(_bannerType), _bannerPosition);
-        if (!bannerView) return;
-        std::weak_ptr<BannerView> weak = bannerView;
-        bannerView->loaded.add([courier = courier_, weak] {
-            courier.post([weak](MobAdsNetwork& self) { self.bannerLoaded(weak, false); });
+        view = custom
+                   ? primary().createBanner(customBannerAdUnitId, BannerSize::MediumRectangle,
+                                            _customBannerPosition)
+                   : primary().createBanner(bannerAdUnitId, sizeOf(_bannerType), _bannerPosition);
+        if (!view) return;
+        std::weak_ptr<BannerView> weak = view;
+        view->loaded.add([courier = courier_, weak, custom] {
+            courier.post([weak, custom](MobAdsNetwork& self) { self.bannerLoaded(weak, custom); });
         });
-        bannerView->load(AdRequest{});
+        view->load(AdRequest{});
     });
 }
 
 void MobAdsNetwork::RequestCustomBanner() {
-    release(customBannerView);
-    sdkCall([&] {
-        customBannerView = primary().createBanner(customBannerAdUnitId, BannerSize::MediumRectangle,
-                                                  _customBannerPosition);
-        if (!customBannerView) return;
-        std::weak_ptr<BannerView> weak = customBannerView;
-        customBannerView->loaded.add([courier = courier_, weak] {
-            courier.post([weak](MobAdsNetwork& self) { self.bannerLoaded(weak, true); });
-        });
-        customBannerView->load(AdRequest{});
-    });
+    requestBanner(true);
 }
 
 // A banner replaced while its answer was on the way is not the one to show or hide.
@@ -156,7 +152,7 @@ void MobAdsNetwork::ShowBanner() {
     if (bannerView)
         sdkCall([&] { bannerView->show(); });
     else
-        requestBanner();
+        requestBanner(false);
 }
 
 void MobAdsNetwork::HideBanner() {

@@ -137,7 +137,7 @@ private:
 
     // What the SDKs' answers do, on the main thread.
     void finishInitialization();
-    void requestBanner();
+    void requestBanner(bool custom);
     void bannerLoaded(const std::weak_ptr<engine::ads::BannerView>& banner, bool custom);
     void requestInterstitial(int slot);
     void interstitialLoaded(int slot, std::shared_ptr<engine::ads::InterstitialAd> ad,

@@ -1,4 +1,5 @@
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,11 @@ struct LogCase {
     const char* text;
     Level level;
 };
+
+// Named, not dumped, in test output.
+void PrintTo(const LogCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 void noSetup(World&) {
 }
