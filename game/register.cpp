@@ -2,6 +2,12 @@
 
 #include "engine/core/Statics.h"
 #include "engine/scene/Registry.h"
+#include "game/ads/CustumAnalytics.h"
+#include "game/ads/GameAnalyticsScript.h"
+#include "game/ads/GamePlayButtonStatus.h"
+#include "game/ads/MobAdsNetwork.h"
+#include "game/ads/ReportEvents.h"
+#include "game/ads/appopen.h"
 #include "game/audio/AudioSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
@@ -17,6 +23,20 @@
 #include "game/interaction/SwitcherObject.h"
 
 namespace park {
+namespace {
+
+void registerAds() {
+    engine::Registry::add<MobAdsNetwork>();
+    engine::Registry::add<appopen>();
+    engine::Registry::add<CustumAnalytics>();
+    engine::Registry::add<GameAnalyticsScript>();
+    engine::Registry::add<ReportEvents>();
+    engine::Registry::add<GamePlayButtonStatus>();
+    engine::statics::onReset("MobAdsNetwork", [] { MobAdsNetwork::instance.reset(); });
+    engine::statics::onReset("appopen", [] { appopen::instance.reset(); });
+}
+
+} // namespace
 
 namespace {
 
@@ -47,6 +67,9 @@ void registerGame() {
     withStatics<SoundManager>();
     withStatics<Soundsss>();
     withStatics<AudioSounds>();
+
+    // Ads and analytics.
+    registerAds();
 }
 
 } // namespace park

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ads/MobAdsNetwork.h"
 #include "game/input/MainScript.h"
 #include "game/input/UiPointer.h"
 
@@ -30,6 +31,7 @@ void CameraController::onStart() {
     myCamera = engine::Ref<engine::Camera>(engine::Camera::main());
     if (MainScript* main = MainScript::instance.get()) bgTransform = main->bgTransform;
     SetCameraRelatedSettings();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
 }
 
 void CameraController::SetCameraRelatedSettings() {

@@ -36,9 +36,8 @@ TEST(CameraLimitsTest, AFortyUnitBackgroundOnASixteenByNineScreen) {
     SceneObject& bg = tw.object("Background");
     bg.addComponent<SpriteRenderer>().setSpriteByName("Forty");
     SceneObject& main = tw.object("Main");
-    GameTest::inactive<park::MainScript>(main, [&](park::MainScript& m) {
-        m.bgTransform = &bg.transform();
-    });
+    GameTest::inactive<park::MainScript>(
+        main, [&](park::MainScript& m) { m.bgTransform = &bg.transform(); });
     SceneObject& cam = tw.object("Main Camera");
     cam.transform().setPosition({20, 0, -10});
     cam.addComponent<Camera>().orthographicSize = 5.0f;
@@ -46,7 +45,8 @@ TEST(CameraLimitsTest, AFortyUnitBackgroundOnASixteenByNineScreen) {
     tw.frame();
     EXPECT_NEAR(pan.minimumX(), -11.1111f, 1e-3f);
     EXPECT_NEAR(pan.maximumX(), 11.1111f, 1e-3f);
-    EXPECT_NEAR(cam.transform().position().x, 11.1111f, 1e-3f) << "a camera past the right is moved in";
+    EXPECT_NEAR(cam.transform().position().x, 11.1111f, 1e-3f)
+        << "a camera past the right is moved in";
 }
 
 TEST_F(CameraControllerTest, TheViewFollowsTheFingerWithinTheLimits) {

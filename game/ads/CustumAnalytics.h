@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace park {
+
+// Reports the start of the scene it sits in, and quitting the app from it.
+class CustumAnalytics final : public engine::Behaviour {
+    ENGINE_COMPONENT(CustumAnalytics, engine::Behaviour)
+
+    void onStart() override;
+    void onQuit() override;
+};
+
+} // namespace park
