@@ -46,7 +46,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : ptr_(target), life_(target ? target->lifetime() : nullptr) {}
+    // Through Object, so that a target type with a member of the same name still works.
+    Ref(T* target)
+        : ptr_(target), life_(target ? static_cast<const Object*>(target)->lifetime() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)

@@ -1,0 +1,48 @@
+#include "game/audio/SoundManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace park {
+
+engine::Ref<SoundManager> SoundManager::instance;
+
+void SoundManager::onCreate() {
+    instance = this;
+}
+
+void SoundManager::resetStatics() {
+    instance.reset();
+}
+
+void SoundManager::PlayEffect(const std::string& x) {
+    if (x.empty()) return;
+    if (!effectSource) {
+        engine::log::error("SoundManager on \"{}\": no effectSource for \"{}\"", object().path(),
+                           x);
+        return;
+    }
+    effectSource->playOnce(x);
+}
+
+void SoundManager::PlayLoop(const std::string& x) {
+    if (!loopSource) {
+        engine::log::error("SoundManager on \"{}\": no loopSource for \"{}\"", object().path(), x);
+        return;
+    }
+    loopSource->clip = x;
+    if (!x.empty()) loopSource->play();
+}
+
+void SoundManager::StopLoop() {
+    if (!loopSource) return;
+    loopSource->stop();
+    loopSource->clip.clear();
+}
+
+void playEffect(const std::string& clip) {
+    if (clip.empty()) return;
+    if (SoundManager* sm = SoundManager::instance.get()) sm->PlayEffect(clip);
+}
+
+} // namespace park

@@ -1,0 +1,7 @@
+#include "game/audio/Soundsss.h"
+
+namespace park {
+
+engine::Ref<Soundsss> Soundsss::instance;
+
+} // namespace park

@@ -1,0 +1,62 @@
+#include "game/input/MainScript.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/input/UiPointer.h"
+
+namespace park {
+
+engine::Ref<MainScript> MainScript::instance;
+float MainScript::maxHeightFromCenter = 0.0f;
+engine::Event<engine::vec3> MainScript::OnMouseDown;
+engine::Event<> MainScript::OnMouseMoved;
+engine::Event<> MainScript::OnMouseEnded;
+
+void MainScript::onCreate() {
+    instance = this;
+}
+
+void MainScript::onEnable() {
+    // Enabling runs before any first-frame start, so readers that copy the value at start see it.
+    const auto* bg =
+        bgTransform ? bgTransform->object().getComponent<engine::SpriteRenderer>() : nullptr;
+    if (!bg) {
+        engine::log::error("MainScript on \"{}\": bgTransform has no sprite renderer",
+                           object().path());
+        return;
+    }
+    maxHeightFromCenter = 0.5f * bg->bounds().size().y;
+}
+
+void MainScript::onUpdate() {
+    if (engine::Input::touchCount() == 0) return;
+    const engine::Touch touch = engine::Input::touch(0);
+    switch (touch.phase) {
+    case engine::TouchPhase::Began:
+        // Only the begin is filtered: a touch begun on the UI still reports its moves and end.
+        if (pointerClaimedByUi()) return;
+        OnMouseDown.raise(engine::vec3(touch.position, 0.0f));
+        break;
+    case engine::TouchPhase::Moved:
+        OnMouseMoved.raise();
+        break;
+    case engine::TouchPhase::Ended:
+        OnMouseEnded.raise();
+        break;
+    case engine::TouchPhase::Stationary:
+    case engine::TouchPhase::Canceled:
+        break;
+    }
+}
+
+void MainScript::resetStatics() {
+    instance.reset();
+    maxHeightFromCenter = 0.0f;
+    OnMouseDown.clear();
+    OnMouseMoved.clear();
+    OnMouseEnded.clear();
+}
+
+} // namespace park

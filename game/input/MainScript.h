@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace park {
+
+// Turns the first finger into scene-wide notifications (begun, moved, ended) for components
+// that react to touches anywhere rather than on their own collider, and publishes half the
+// background's height, which drag limits and depth orders are measured against.
+class MainScript : public engine::Behaviour {
+    ENGINE_COMPONENT(MainScript, engine::Behaviour)
+
+    // Handler shapes of the three notifications.
+    using TouchBegin = void(engine::vec3 mousePosition); // screen pixels, z = 0
+    using TouchMoved = void();
+    using TouchEnded = void();
+
+    static engine::Ref<MainScript> instance;
+    // Half the height of the background sprite's bounds, world units; kept from the last
+    // enabled dispatcher, also after its scene is left.
+    static float maxHeightFromCenter;
+
+    // Class-wide, so that subscribers need no dispatcher and stay across scenes until they
+    // remove themselves.
+    static engine::Event<engine::vec3> OnMouseDown;
+    static engine::Event<> OnMouseMoved;
+    static engine::Event<> OnMouseEnded;
+
+    // The scene's background; it carries the sprite renderer whose bounds are the scene's extent.
+    engine::Ref<engine::Transform> bgTransform;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
+
+    static void resetStatics();
+
+    template <class V>
+    static void describe(V& v) {
+        v("bgTransform", &MainScript::bgTransform);
+    }
+};
+
+} // namespace park

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+
+namespace park {
+
+class PlacingObjectData;
+
+// A draggable pretend-play item. The item mover picks it up; when the player lets go, its drop
+// logic (InteractedWith) finds where it lands: a free point of one of its drop areas that it
+// touches, inside such an area without points, where it lies if that is ground, an area or the
+// ground straight below, or else back at its start place.
+//
+// Its parts are the sprite renderers and sprite meshes of the item and its descendants; their
+// sorting layer and order change together, keeping their offsets.
+class Interactable : public engine::Behaviour {
+    ENGINE_COMPONENT(Interactable, engine::Behaviour)
+
+    // Handler shapes of OnTouchDown and OnTouchEnded.
+    using OnTocuhStart = void();
+    using OnTocuhEnded = void();
+
+    // The colliders of the drop areas this item may land in.
+    std::vector<engine::Ref<engine::Collider>> arrayOfAreasToCollideWith;
+    bool isAllowToDrag = true;
+    // Landing on neither area nor ground: look straight below (else fall to the ground below).
+    bool isCheckDownwards = true;
+    // Cleared while an item placed onto this one drives this one's animation.
+    bool isAllowToChangeAnimation = true;
+    std::string animationToTrigger;
+    // Authored; nothing reads it.
+    bool isAllowToResetAnimationOnTouch = true;
+    std::string tappingSound;
+    std::vector<std::string> arrayOfObjectPlacedSounds;
+    // The item's own placed sound loops on its own source.
+    bool isLoopType = false;
+    float ClipVolume = 0.5f;
+
+    engine::Ref<engine::AudioSource> myAudioSource;
+    engine::vec3 originalScale{1.0f};
+    engine::vec3 originalPosition{0.0f};
+    engine::quat originalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The drop area (or item) this one last landed on; its animation and loop are undone at
+    // the next pick-up.
+    engine::Ref<engine::SceneObject> lastInteractedWithObject;
+
+    engine::Event<> OnTouchDown;
+    engine::Event<> OnTouchEnded;
+
+    // The drop logic, run 0.1 s after the release.
+    virtual void InteractedWith();
+    // The point of area `Index` this item should take: the one it already sits on, else the
+    // nearest free one (lower index on ties); -1 when every point is taken.
+    int FindNearestAvailableChildPointInArea(int Index);
+    // The place's sounds first (looping on `mySource` when `isLoop`), else the item's own.
+    void PlayARandomPlaceOrItemSound(const std::vector<std::string>& PODSounds, bool isLoop,
+                                     engine::AudioSource* mySource);
+    void DetectNearestGround(bool onGround);
+    // Back to the start place at once.
+    void ResetMe();
+    void StartAction();
+    void EndAction();
+    // Scale and drawing order from the item's height: lower items draw in front.
+    void ChangeMySortingOrderAccordingToWorld();
+    // Of the item's parts; 0 for an item without parts.
+    int GetLowesetSortingOrder() const;
+    int GetHighestSortingOrder() const;
+    // Moves every part to `sortingOrderLayer`, the lowest part to order `l`, keeping offsets.
+    void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
+    void PlayLoopSound();
+    void StopLoopSound();
+
+    // The sprite renderers and sprite meshes of the item and its descendants, in hierarchy
+    // order; those on active objects only when asked.
+    std::vector<engine::Renderer*> parts(bool activeOnly = false) const;
+    // Ends a landing still in progress (slide, shrink-and-reset), so that a finger or a
+    // generator that takes the item is not fought by it.
+    void stopLanding();
+
+    void onCreate() override;
+    void onStart() override;
+
+    template <class V>
+    static void describe(V& v) {
+        using engine::AssetKind;
+        v("arrayOfAreasToCollideWith", &Interactable::arrayOfAreasToCollideWith);
+        v("isAllowToDrag", &Interactable::isAllowToDrag);
+        v("isCheckDownwards", &Interactable::isCheckDownwards);
+        v("isAllowToChangeAnimation", &Interactable::isAllowToChangeAnimation);
+        v("animationToTrigger", &Interactable::animationToTrigger, AssetKind::AnimationClip);
+        v("isAllowToResetAnimationOnTouch", &Interactable::isAllowToResetAnimationOnTouch);
+        v("tappingSound", &Interactable::tappingSound, AssetKind::AudioClip);
+        v("arrayOfObjectPlacedSounds", &Interactable::arrayOfObjectPlacedSounds,
+          AssetKind::AudioClip);
+        v("isLoopType", &Interactable::isLoopType);
+        v("ClipVolume", &Interactable::ClipVolume);
+    }
+
+protected:
+    // Landing rules shared with the items that bring their own drop logic. The near rule is the
+    // one for an area the item touches; the downward rule for one found straight below.
+    void landOnPoint(PlacingObjectData& area, int point, bool downward);
+    void landInside(PlacingObjectData& area, bool downward);
+    // Switches this item's own animator to `state`; an item without one is reported.
+    void playOwnAnimation(const std::string& state);
+
+    engine::Ref<engine::Transform> initParent;
+    int initSortingOrder = 0;
+    bool initAllowToDrag = true;
+
+private:
+    // Which listed area a hit collider stands for, tried in list order; true once landed.
+    bool tryArea(engine::Collider& hit, bool downward, bool& groundSeen);
+
+    // Width of the first sprite; a quarter of it is the radius of the landing test.
+    float boundsArea = 0.25f;
+};
+
+} // namespace park

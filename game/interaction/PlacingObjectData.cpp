@@ -1,0 +1,57 @@
+#include "game/interaction/PlacingObjectData.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace park {
+
+void PlacingObjectData::onEnable() {
+    if (isAutoGet) {
+        arrayOfPoints.clear();
+        engine::Transform& t = transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            arrayOfPoints.emplace_back(t.child(i));
+    }
+    if (!isManualMode) takeReferenceOrder();
+}
+
+void PlacingObjectData::onStart() {
+    if (auto* collider = getComponent<engine::Collider>()) {
+        myCollider2D = collider;
+        // Items pass through areas; nothing pushes them.
+        collider->setTrigger(true);
+    }
+    if (isLoopType) {
+        auto& added = object().addComponent<engine::AudioSource>();
+        added.playOnStart = false;
+        myAudioSource = getComponent<engine::AudioSource>();
+        myAudioSource->playOnStart = false;
+        myAudioSource->loop = true;
+        myAudioSource->setVolume(ClipVolume);
+    }
+}
+
+void PlacingObjectData::takeReferenceOrder() {
+    if (objectForReference_SP)
+        sortingOrderOfPlacingObject = objectForReference_SP->sortingOrder() + 1;
+    if (objectForReference_SMI)
+        sortingOrderOfPlacingObject = objectForReference_SMI->sortingOrder() + 1;
+}
+
+int PlacingObjectData::getSortingOrderToPlace() {
+    // Taken at each landing: a reference that re-sorts (a ride seat, a hand) hands out its
+    // current order.
+    if (!isManualMode) takeReferenceOrder();
+    return sortingOrderOfPlacingObject;
+}
+
+void PlacingObjectData::PlayObjectPlacedEvent(engine::Transform& pointObject) {
+    OnObjectPlaced.raise(pointObject);
+}
+
+void PlacingObjectData::StopLoopSound() {
+    if (!myAudioSource) return;
+    myAudioSource->stop();
+    myAudioSource->clip.clear();
+}
+
+} // namespace park
