@@ -68,6 +68,10 @@ struct GameTest : ::testing::Test, Registered {
                                  "click", "hum", "a", "b"})
             AudioClipLibrary::add(AudioClip{clip, std::string("sounds/") + clip + ".wav", 0.5f});
 
+        for (const char* clip : {"Idle", "Wiggle", "Sit", "Glow", "Spin"})
+            AnimationClipLibrary::loadString(
+                std::string(R"({"name": ")") + clip + R"(", "length": 1, "loop": true})", clip);
+
         SceneObject& cam = tw.object("Main Camera");
         cam.transform().setPosition({0, 0, -10});
         camera = &cam.addComponent<Camera>();
@@ -120,10 +124,11 @@ struct GameTest : ::testing::Test, Registered {
         return o;
     }
 
-    // A 1 × 1 draggable item drawn at `order`.
+    // A draggable item drawn at `order`, 1 × 1 at scale 1.
     park::Interactable& item(const std::string& name, vec2 position, int order = 0,
-                             Transform* parent = nullptr) {
+                             Transform* parent = nullptr, vec3 scale = vec3(1.0f)) {
         SceneObject& o = at(name, position, parent);
+        o.transform().setLocalScale(scale);
         auto& r = o.addComponent<SpriteRenderer>();
         r.setSpriteByName("Box");
         r.setSortingOrder(order);
@@ -142,6 +147,10 @@ struct GameTest : ::testing::Test, Registered {
         }
         return inactive<park::PlacingObjectData>(
             o, [](park::PlacingObjectData& a) { a.isAutoGet = true; });
+    }
+
+    static Animator& animator(SceneObject& o, std::vector<std::string> clips) {
+        return inactive<Animator>(o, [&](Animator& a) { a.setClips(std::move(clips)); });
     }
 
     SceneObject& ground(const std::string& name, vec2 position, vec2 size) {
