@@ -15,6 +15,6 @@ check() { # expected-status expected-text script
 check 2 "line 2: unknown command \"jump\"" $'wait 0.1\njump'
 check 2 "line 1:" 'wait soon'
 check 2 "line 3: a quote is not closed" $'wait 0.1\n\nexpect scene "Nowhere'
-check 1 "line 2: expected scene \"Nowhere\", found \"Sample Scene\"" $'frames 2\nexpect scene "Nowhere"'
-check 0 "" $'frames 2\nexpect scene "Sample Scene"'
+check 1 "line 2: expected scene \"Nowhere\", found \"Main Scene\"" $'frames 2\nexpect scene "Nowhere"'
+check 0 "" $'frames 2\nexpect scene "Main Scene"'
 echo "exit-status: ok"

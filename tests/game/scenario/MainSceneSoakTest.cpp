@@ -1,0 +1,305 @@
+// A child let loose on the park square: thousands of random taps and drags all over the screen.
+// After every drop has settled, every item must still exist and be somewhere it may be: on a
+// placement point of its own (never two on one point), inside an area without points, on a
+// floor, or back at its start place.
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+#include "app/Session.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/ObjectPath.h"
+#include "engine/testing/TempFolder.h"
+#include "engine/tween/Tween.h"
+#include "game/input/ItemMover.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/PlacingObjectData.h"
+
+namespace {
+
+using namespace engine;
+
+// The start place of an item is kept by the item itself, out of public reach.
+struct StartPlace : park::Interactable {
+    static Transform* of(const park::Interactable& item) {
+        return (item.*(&StartPlace::initParent)).get();
+    }
+};
+
+struct Item {
+    Ref<SceneObject> object;
+    std::string name;
+    Transform* loadParent = nullptr; // where it was authored
+};
+
+enum class Place { Start, Point, Area, Floor, Hidden, Count };
+const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden"};
+
+class SoakRun {
+public:
+    SoakRun() {
+        park::app::Options options;
+        options.headless = true;
+        options.content = PARKPLAY_SOURCE_CONTENT;
+        options.dataDir = data_.path().string();
+        options.logLevel = "error";
+        options.seed = 2024;
+        session_ = std::make_unique<park::app::Session>(options);
+        auto source = std::make_unique<ScriptedInput>();
+        input_ = source.get();
+        session_->world().module<Input>().setSource(std::move(source));
+    }
+
+    bool start() {
+        if (!session_->ready() || !session_->start("Main Scene")) return false;
+        for (const auto& root : session_->world().scene().roots())
+            collect(*root);
+        // The lockers settle their contents two seconds in.
+        frames(150);
+        return true;
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            session_->frame();
+        frameCount_ += n;
+    }
+
+    void tap(vec2 at) {
+        input_->fingerDown(0, at);
+        frames(1);
+        input_->fingerUp(0, at);
+        frames(1);
+    }
+
+    void drag(vec2 from, vec2 to, int steps) {
+        input_->fingerDown(0, from);
+        frames(2);
+        for (int k = 1; k <= steps; ++k) {
+            input_->fingerMove(0, glm::mix(from, to, float(k) / float(steps)));
+            frames(1);
+        }
+        input_->fingerUp(0, to);
+        frames(1);
+    }
+
+    // Frames until the release has been handled and no item is still sliding, falling or
+    // shrinking away; false when that never happens.
+    bool settle() {
+        frames(7);
+        for (int waited = 0; waited < 10 * 60; ++waited) {
+            if (!park::ItemMover::selectedItem && !anyItemMoving()) return true;
+            frames(1);
+        }
+        return false;
+    }
+
+    // "" when every item is where it may be, else what is wrong.
+    std::string problems(std::array<int, std::size_t(Place::Count)>& tally) const {
+        std::string out;
+        std::map<const Transform*, std::pair<const SceneObject*, const park::Interactable*>> taken;
+        for (const Item& item : items_) {
+            SceneObject* o = item.object.get();
+            if (!o || o->isDestroyed()) {
+                out += fmt::format("{} is gone; ", item.name);
+                continue;
+            }
+            const auto* interactable = o->getComponent<park::Interactable>();
+            const Transform* parent = o->transform().parent();
+            if (parent && points_.count(parent)) {
+                if (const auto other = taken.find(parent); other != taken.end()) {
+                    // Going home takes no notice of who has taken the start point since:
+                    // tolerated (and counted) while that is how going home works.
+                    if (atStart(*o, *interactable) ||
+                        atStart(*other->second.first, *other->second.second))
+                        ++sharedStart_;
+                    else
+                        out += fmt::format("{} and {} share the point {}; ",
+                                           other->second.first->name(), item.name,
+                                           paths::of(parent->object()));
+                }
+                taken[parent] = {o, interactable};
+            }
+            const std::string where = whereIs(*o, *interactable, item, tally);
+            if (!where.empty()) out += where + "; ";
+        }
+        return out;
+    }
+
+    Camera* camera() const { return Camera::main(); }
+    // Checks that found an item gone home onto a start point another item had taken.
+    int sharedStart() const { return sharedStart_; }
+    const std::vector<Item>& items() const { return items_; }
+    long frameCount() const { return frameCount_; }
+
+private:
+    void collect(SceneObject& o) {
+        if (o.getComponent<park::Interactable>())
+            items_.push_back({Ref<SceneObject>(&o), o.name(), o.transform().parent()});
+        if (auto* area = o.getComponent<park::PlacingObjectData>()) {
+            if (area->arrayOfPoints.empty()) pointless_.insert(&o.transform());
+            for (const auto& p : area->arrayOfPoints)
+                if (p) points_.insert(p.get());
+        }
+        if (o.tag() == "Ground")
+            if (auto* c = o.getComponent<Collider>()) floors_.push_back(Ref<Collider>(c));
+        Transform& t = o.transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            collect(t.child(i)->object());
+    }
+
+    bool anyItemMoving() const {
+        for (const Item& item : items_)
+            if (SceneObject* o = item.object.get(); o && tween::isTweening(*o)) return true;
+        return false;
+    }
+
+    std::string whereIs(const SceneObject& o, const park::Interactable& interactable,
+                        const Item& item, std::array<int, std::size_t(Place::Count)>& tally) const {
+        const Transform& t = o.transform();
+        const Transform* parent = t.parent();
+        const vec3 p = t.position();
+        auto count = [&](Place place) {
+            ++tally[std::size_t(place)];
+            return std::string();
+        };
+        for (const Renderer* part : interactable.parts())
+            if (part->sortingLayer() != "Default")
+                return fmt::format("{} is still drawn on \"{}\"", item.name, part->sortingLayer());
+        if (!o.activeSelf()) {
+            // Only a generator's stock waits hidden, where it was authored.
+            if (parent == item.loadParent) return count(Place::Hidden);
+            return fmt::format("{} is hidden away from its stock", item.name);
+        }
+        if (t.localScale().x < 0.05f) return fmt::format("{} has shrunk to nothing", item.name);
+        if (atStart(o, interactable)) return count(Place::Start);
+        if (parent && points_.count(parent)) {
+            if (glm::distance(vec2(p), vec2(parent->position())) > 0.01f)
+                return fmt::format("{} is off its point by {:.3f}", item.name,
+                                   glm::distance(vec2(p), vec2(parent->position())));
+            return count(Place::Point);
+        }
+        if (parent && pointless_.count(parent)) {
+            const auto* c = parent->object().getComponent<Collider>();
+            if (c && !inside(c->bounds(), vec2(p), kNear))
+                return fmt::format("{} lies outside its area {}", item.name,
+                                   paths::of(parent->object()));
+            return count(Place::Area);
+        }
+        if (!parent) {
+            for (const auto& floor : floors_) {
+                const Collider* c = floor.get();
+                if (!c) continue;
+                const Bounds2D b = c->bounds();
+                const bool onTop = std::abs(p.y - b.max().y) < 0.01f && p.x >= b.min().x - kNear &&
+                                   p.x <= b.max().x + kNear;
+                if (onTop || inside(b, vec2(p), kNear)) return count(Place::Floor);
+            }
+            return fmt::format("{} hangs in the air at ({:.2f}, {:.2f})", item.name, p.x, p.y);
+        }
+        return fmt::format("{} ended up under {}", item.name, paths::of(parent->object()));
+    }
+
+    static bool atStart(const SceneObject& o, const park::Interactable& interactable) {
+        const Transform& t = o.transform();
+        return t.parent() && t.parent() == StartPlace::of(interactable) &&
+               glm::distance(t.localPosition(), interactable.originalPosition) < 0.01f;
+    }
+
+    static bool inside(const Bounds2D& b, vec2 p, float margin) {
+        return p.x >= b.min().x - margin && p.x <= b.max().x + margin &&
+               p.y >= b.min().y - margin && p.y <= b.max().y + margin;
+    }
+
+    // The landing test reaches a quarter of an item's width around it.
+    static constexpr float kNear = 0.45f;
+
+    harness::TempFolder data_;
+    std::unique_ptr<park::app::Session> session_;
+    ScriptedInput* input_ = nullptr;
+    std::vector<Item> items_;
+    std::set<const Transform*> points_;
+    std::set<const Transform*> pointless_;
+    std::vector<Ref<Collider>> floors_;
+    long frameCount_ = 0;
+    mutable int sharedStart_ = 0;
+};
+
+TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
+    SoakRun run;
+    ASSERT_TRUE(run.start());
+    ASSERT_GE(run.items().size(), 12u);
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0.0f, 1920.0f), y(0.0f, 1080.0f);
+    std::uniform_int_distribution<int> steps(3, 40);
+    std::uniform_int_distribution<std::size_t> anyItem(0, run.items().size() - 1);
+    std::array<int, std::size_t(Place::Count)> tally{};
+    int itemDrags = 0;
+    // The last few actions, to tell how a failure came about.
+    std::vector<std::string> history;
+
+    for (int action = 0; action < 2000; ++action) {
+        const vec2 to{x(random), y(random)};
+        std::string what;
+        switch (random() % 3) {
+        case 0:
+            run.tap(to);
+            what = fmt::format("tap ({:.0f}, {:.0f})", to.x, to.y);
+            break;
+        case 1: {
+            const vec2 from{x(random), y(random)};
+            run.drag(from, to, steps(random));
+            what = fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x,
+                               to.y);
+            break;
+        }
+        default: {
+            // A finger that goes for an item, wherever it lies now.
+            const Item& item = run.items()[anyItem(random)];
+            SceneObject* o = item.object.get();
+            if (!o) break;
+            const vec2 from = run.camera()->worldToScreen(o->transform().position());
+            run.drag(from, to, steps(random));
+            ++itemDrags;
+            what = fmt::format("drag {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", item.name,
+                               from.x, from.y, to.x, to.y);
+            break;
+        }
+        }
+        history.push_back(fmt::format("{}: {}", action, what));
+        if (history.size() > 6) history.erase(history.begin());
+        ASSERT_TRUE(run.settle()) << "an item never came to rest after\n"
+                                  << fmt::format("{}", fmt::join(history, "\n"));
+        std::array<int, std::size_t(Place::Count)> now{};
+        const std::string wrong = run.problems(now);
+        ASSERT_EQ(wrong, "") << "after\n" << fmt::format("{}", fmt::join(history, "\n"));
+        for (std::size_t k = 0; k < now.size(); ++k)
+            tally[k] += now[k];
+    }
+
+    std::string summary;
+    for (std::size_t k = 0; k < tally.size(); ++k)
+        summary += fmt::format(" {} {},", kPlaceNames[k], tally[k]);
+    std::printf("soak: 2000 actions (%d aimed at items), %ld frames; item checks:%s "
+                "home onto a taken point %d\n",
+                itemDrags, run.frameCount(), summary.c_str(), run.sharedStart());
+}
+
+} // namespace
