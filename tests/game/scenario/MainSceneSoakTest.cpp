@@ -18,6 +18,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -242,6 +243,7 @@ private:
 };
 
 TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
+    log::Capture logs;
     SoakRun run;
     ASSERT_TRUE(run.start());
     ASSERT_GE(run.items().size(), 12u);
@@ -293,6 +295,12 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
         for (std::size_t k = 0; k < now.size(); ++k)
             tally[k] += now[k];
     }
+
+    // The log heard the game (its drop diagnostics), and nothing the scene asks for was missing
+    // or refused along the way.
+    ASSERT_GT(logs.count("Object is dragged inside an area"), 0);
+    for (const log::Line& line : logs.lines())
+        EXPECT_NE(line.level, log::Level::Error) << line.text;
 
     std::string summary;
     for (std::size_t k = 0; k < tally.size(); ++k)
