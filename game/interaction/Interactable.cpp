@@ -351,14 +351,50 @@ void Interactable::DetectNearestGround(bool onGround) {
         });
 }
 
+engine::Transform* Interactable::homePoint(bool& toGround) const {
+    toGround = false;
+    engine::Transform* home = initParent.get();
+    if (!home) return nullptr;
+    bool taken = false;
+    for (int i = 0; i < home->childCount(); ++i)
+        if (&home->child(i)->object() != &object()) taken = true;
+    engine::Transform* areaTransform = home->parent();
+    PlacingObjectData* area =
+        areaTransform ? areaTransform->object().getComponent<PlacingObjectData>() : nullptr;
+    if (!taken || !area) return home;
+    const auto& points = area->arrayOfPoints;
+    if (std::find(points.begin(), points.end(), home) == points.end()) return home;
+    // Someone has taken the start point meanwhile: the nearest free point of the same place,
+    // or, when it is full, the floor below.
+    engine::Transform* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& p : points) {
+        engine::Transform* point = p.get();
+        if (!point || point->childCount() > 0) continue;
+        const float d = glm::distance(point->position(), home->position());
+        if (!best || d < bestDistance) {
+            best = point;
+            bestDistance = d;
+        }
+    }
+    if (!best) toGround = true;
+    return best ? best : home;
+}
+
 void Interactable::ResetMe() {
     engine::Transform& t = transform();
-    t.setParent(initParent.get(), true);
+    bool toGround = false;
+    engine::Transform* home = homePoint(toGround);
+    t.setParent(home, true);
     t.setLocalScale(originalScale);
     t.setLocalPosition(originalPosition);
     t.setRotation(originalRotation);
     isAllowToDrag = initAllowToDrag;
     ChangeMySortingOrderAccordingToPlace(initSortingOrder, kPlacedLayer);
+    if (toGround) {
+        t.setParent(nullptr, true);
+        DetectNearestGround(false);
+    }
 }
 
 } // namespace park

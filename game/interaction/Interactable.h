@@ -66,6 +66,8 @@ class Interactable : public engine::Behaviour {
                                      engine::AudioSource* mySource);
     void DetectNearestGround(bool onGround);
     // Back to the start place at once.
+    // Back to the start place at once. A start point another item has taken meanwhile is not
+    // shared: the item takes the nearest free point of that place, or the floor below it.
     void ResetMe();
     void StartAction();
     void EndAction();
@@ -118,6 +120,7 @@ protected:
     bool initAllowToDrag = true;
 
 private:
+    engine::Transform* homePoint(bool& toGround) const;
     // Which listed area a hit collider stands for, tried in list order; true once landed.
     bool tryArea(engine::Collider& hit, bool downward, bool& groundSeen);
 

@@ -85,6 +85,9 @@ void LockerObject::toggle() {
 
 void LockerObject::OnTouchBegin(engine::vec3 mousePosition) {
     if (isAngleBased) {
+        // With doRayCast a turning locker takes only taps on itself, so that in a wide scene a
+        // tap elsewhere (a pan, a pick-up) leaves it alone; without it, every tap turns it.
+        if (doRayCast && !tapHitsSelf(mousePosition)) return;
         CameraController::stop = true;
         if (stop) return;
         stop = true;
@@ -104,6 +107,15 @@ void LockerObject::OnTouchBegin(engine::vec3 mousePosition) {
     if (!counts) return;
     CameraController::stop = true;
     toggle();
+}
+
+bool LockerObject::tapHitsSelf(engine::vec3 mousePosition) const {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    const engine::vec3 w = cam->screenToWorld(engine::vec2(mousePosition));
+    for (engine::Collider* hit : engine::Physics::overlapPointAll(engine::vec2(w)))
+        if (hit->transform().isChildOf(transform())) return true;
+    return false;
 }
 
 void LockerObject::turnTo(float angleY, bool unlockWhenDone) {

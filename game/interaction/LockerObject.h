@@ -73,6 +73,7 @@ class LockerObject : public engine::Behaviour {
 private:
     void toggle();
     void setContentsUsable(bool usable);
+    bool tapHitsSelf(engine::vec3 mousePosition) const;
     void turnTo(float angleY, bool unlockWhenDone);
     // Two seconds after start: the contents follow the state the locker is in by then.
     void settleContents();

@@ -192,6 +192,29 @@ TEST_F(InteractableTest, WithNothingBelowTheItemGoesHomeAtOnce) {
     EXPECT_TRUE(cup.isAllowToDrag);
 }
 
+TEST_F(InteractableTest, GoingHomeNeverSharesAStartPointThatWasTakenMeanwhile) {
+    ground("Floor", {0, -4}, {20, 1});
+    PlacingObjectData& shelf = area("Shelf", {-3, 2}, {3, 1}, 2);
+    Transform& p0 = *shelf.transform().child(0);
+    Transform& p1 = *shelf.transform().child(1);
+    Interactable& cup = item("Cup", {-3.5f, 2}, 0, &p0);
+    Interactable& mug = item("Mug", {-3, 6});
+    Interactable& jar = item("Jar", {-2, 6});
+    tw.frame();
+    cup.transform().setParent(nullptr);
+    mug.transform().setParent(&p0); // the mug took the cup's point while the cup was away
+    cup.ResetMe();
+    EXPECT_EQ(parentOf(cup), &p1) << "the nearest free point of its place";
+
+    cup.transform().setParent(nullptr);
+    jar.transform().setParent(&p1); // now the shelf is full
+    cup.transform().setPosition({-3.5f, 2, 0});
+    cup.ResetMe();
+    settle();
+    EXPECT_EQ(parentOf(cup), nullptr) << "a full place: the floor below";
+    EXPECT_NEAR(cup.transform().position().y, -4.0f, 1e-3f);
+}
+
 TEST_F(InteractableTest, WithoutTheDownwardLookTheItemFallsToTheNearestGroundOrGoesHome) {
     ground("Far", {0, -5}, {20, 1});
     ground("Near", {0, -2}, {20, 1});

@@ -76,6 +76,19 @@ TEST_F(LockerObjectTest, ATurningLockerStartsClosedAndTogglesOnAnyTapAfterItsTur
     EXPECT_NEAR(l.transform().localEulerAngles().y, 0.0f, 1e-2f);
 }
 
+TEST_F(LockerObjectTest, WithTheRayTestATurningLockerTakesOnlyTapsOnItself) {
+    LockerObject& l = locker(true, [](LockerObject& x) { x.doRayCast = true; });
+    SceneObject& door = at("Door", {-7, 1}, &l.transform());
+    door.addComponent<BoxCollider>().setSize({1, 2});
+    tw.frame();
+    tap({6, -3}); // elsewhere: a pan or a pick-up, not the locker's
+    EXPECT_EQ(l.CurrentState(), lockerState::close);
+    EXPECT_FALSE(CameraController::stop);
+    tap({-7, 1}); // on its door
+    EXPECT_EQ(l.CurrentState(), lockerState::open);
+    EXPECT_TRUE(CameraController::stop);
+}
+
 TEST_F(LockerObjectTest, TheContentsAreLockedAgainTwoSecondsAfterStart) {
     locker(true);
     tw.frame();

@@ -124,17 +124,10 @@ public:
             const auto* interactable = o->getComponent<park::Interactable>();
             const Transform* parent = o->transform().parent();
             if (parent && points_.count(parent)) {
-                if (const auto other = taken.find(parent); other != taken.end()) {
-                    // Going home takes no notice of who has taken the start point since:
-                    // tolerated (and counted) while that is how going home works.
-                    if (atStart(*o, *interactable) ||
-                        atStart(*other->second.first, *other->second.second))
-                        ++sharedStart_;
-                    else
-                        out += fmt::format("{} and {} share the point {}; ",
-                                           other->second.first->name(), item.name,
-                                           paths::of(parent->object()));
-                }
+                if (const auto other = taken.find(parent); other != taken.end())
+                    out +=
+                        fmt::format("{} and {} share the point {}; ", other->second.first->name(),
+                                    item.name, paths::of(parent->object()));
                 taken[parent] = {o, interactable};
             }
             const std::string where = whereIs(*o, *interactable, item, tally);
@@ -144,8 +137,6 @@ public:
     }
 
     Camera* camera() const { return Camera::main(); }
-    // Checks that found an item gone home onto a start point another item had taken.
-    int sharedStart() const { return sharedStart_; }
     const std::vector<Item>& items() const { return items_; }
     long frameCount() const { return frameCount_; }
 
@@ -239,7 +230,6 @@ private:
     std::set<const Transform*> pointless_;
     std::vector<Ref<Collider>> floors_;
     long frameCount_ = 0;
-    mutable int sharedStart_ = 0;
 };
 
 TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
@@ -305,9 +295,8 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
     std::string summary;
     for (std::size_t k = 0; k < tally.size(); ++k)
         summary += fmt::format(" {} {},", kPlaceNames[k], tally[k]);
-    std::printf("soak: 2000 actions (%d aimed at items), %ld frames; item checks:%s "
-                "home onto a taken point %d\n",
-                itemDrags, run.frameCount(), summary.c_str(), run.sharedStart());
+    std::printf("soak: 2000 actions (%d aimed at items), %ld frames; item checks:%s\n", itemDrags,
+                run.frameCount(), summary.c_str());
 }
 
 } // namespace
