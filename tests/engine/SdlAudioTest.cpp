@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -60,13 +62,16 @@ bool waitFor(Done done, double atMostSeconds = 10.0) {
 // Sounds through SDL's dummy audio device, which plays (into nothing) in real time.
 struct SdlAudioTest : ::testing::Test {
     harness::TestWorld tw;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "parkplay-audio-test";
+    // One folder per test process: CTest runs the cases side by side.
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("parkplay-audio-test-" + std::to_string(getpid()));
     std::unique_ptr<MixerAudioBackend> mixer;
 
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         std::filesystem::create_directories(folder / "sounds");
         writeWav(folder / "sounds" / "pop.wav", 0.1);
+        writeWav(folder / "sounds" / "long.wav", 1.0);
         std::ofstream(folder / "sounds" / "broken.wav") << "not a sound";
         mixer = MixerAudioBackend::open(folder);
         if (!mixer) GTEST_SKIP() << "no audio device, not even the dummy one";
@@ -93,7 +98,7 @@ struct SdlAudioTest : ::testing::Test {
 TEST_F(SdlAudioTest, ManyOneShotsPlayAtOnceAndEnd) {
     std::vector<VoiceId> voices;
     for (int i = 0; i < 40; ++i) // more than the first channels
-        voices.push_back(mixer->startVoice(request(1, "sounds/pop.wav", true)));
+        voices.push_back(mixer->startVoice(request(1, "sounds/long.wav", true, false, 1.0f)));
     EXPECT_GE(mixer->channels(), 40);
     for (VoiceId v : voices) {
         EXPECT_NE(v, 0u);
