@@ -74,7 +74,11 @@ int runWindow(Session& session) {
     engine::World& world = session.world();
     window.attachInput(world.module<engine::Input>());
     // Before the scene starts, so that sounds played on its start are heard.
-    if (auto audio = engine::sdl::MixerAudioBackend::open(engine::Content::root()))
+    // The sounds are synthesised at build time beside the built pictures.
+    std::filesystem::path sounds = engine::sdl::PaintSettings::artFolder().parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(sounds / "sounds", ec)) sounds = engine::Content::root();
+    if (auto audio = engine::sdl::MixerAudioBackend::open(sounds))
         world.module<engine::AudioSystem>().setBackend(std::move(audio));
     if (!session.start(session.firstScene())) return 2;
 
