@@ -124,4 +124,13 @@ struct AdsWorld {
 
 class AdsGameFixture : public ::testing::Test, protected AdsWorld {};
 
+// The simulated state of the banner of `unit`.
+inline engine::ads::SimulatedPrimaryAds::BannerState bannerOf(engine::ads::SimulatedPrimaryAds& sdk,
+                                                              const std::string& unit) {
+    for (const auto& b : sdk.banners())
+        if (b.unitId == unit) return b;
+    ADD_FAILURE() << "no banner " << unit;
+    return {};
+}
+
 } // namespace gametest

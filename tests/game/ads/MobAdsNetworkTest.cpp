@@ -14,6 +14,7 @@ using park::MobAdsNetwork;
 
 namespace {
 
+using gametest::bannerOf;
 using V = gametest::V;
 using Kind = engine::ads::AdKind;
 
@@ -154,13 +155,6 @@ struct BannerCase {
     bool custom;
 };
 const BannerCase kBanners[] = {{"banner", false}, {"custom banner", true}};
-
-SimulatedPrimaryAds::BannerState bannerOf(SimulatedPrimaryAds& sdk, const std::string& unit) {
-    for (const auto& b : sdk.banners())
-        if (b.unitId == unit) return b;
-    ADD_FAILURE() << "no banner " << unit;
-    return {};
-}
 
 } // namespace
 
