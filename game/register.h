@@ -5,4 +5,17 @@ namespace park {
 // Registers the game's component types and its class-wide state with the engine.
 void registerGame();
 
+// One per folder of the game; each registers its folder's types (engine::Registry::add<T>,
+// which also registers a type's class-wide reset) and whatever else the folder owns.
+void registerInput();
+void registerInteraction();
+void registerCharacters();
+void registerPersistence();
+void registerRides();
+void registerMinigames();
+void registerEconomy();
+void registerShell();
+void registerAudio();
+void registerAds();
+
 } // namespace park

@@ -67,6 +67,9 @@ public:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onQuit() {}
+    // Settings were written behind the component's back (loaded, copied, restored): a component
+    // whose members have derived state brings it up to date here, as its setters would.
+    virtual void onSettingsApplied() {}
 
     // Pointer hooks on the collider of this object: onRelease follows a press on it wherever
     // the finger is lifted; onClick only when lifted over it.

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Component;
+class SceneContract;
 
 struct FieldOps {
     void (*copy)(void* dst, const void* src);
@@ -65,6 +66,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create; // empty for abstract types
     std::vector<FieldInfo> fields;                      // base fields first
     std::uint32_t hooks = 0;
+    // What the type needs of its scene (its own `contract`, not a base's); none when it declares
+    // nothing.
+    void (*contract)(const Component&, SceneContract&) = nullptr;
 
     bool isA(const TypeInfo& other) const {
         for (const TypeInfo* t = this; t; t = t->base)
@@ -109,6 +113,12 @@ concept HasDescribe = requires(FieldCollector<T>& c) {
     T::describe(c);
 };
 
+// Only an exact `contract(const T&, SceneContract&)`: an inherited one is its base's.
+template <class T>
+concept HasOwnContract = requires {
+    static_cast<void (*)(const T&, SceneContract&)>(&T::contract);
+};
+
 template <class T>
 TypeInfo makeTypeInfo() {
     TypeInfo info;
@@ -132,6 +142,10 @@ TypeInfo makeTypeInfo() {
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info.hooks = T::template hookMask<T>();
+    if constexpr (HasOwnContract<T>)
+        info.contract = [](const Component& c, SceneContract& need) {
+            T::contract(static_cast<const T&>(c), need);
+        };
     return info;
 }
 

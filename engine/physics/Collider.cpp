@@ -43,6 +43,12 @@ void Collider::onDisable() {
     if (PhysicsWorld* physics = world().findModule<PhysicsWorld>()) physics->removeCollider(*this);
 }
 
+void Collider::onSettingsApplied() {
+    // Any setting may have changed: the size report and the fixture start over.
+    clearBadSize();
+    settingsChanged();
+}
+
 void Collider::shapeChanged() {
     if (!isLive()) return;
     if (PhysicsWorld* physics = world().findModule<PhysicsWorld>()) physics->queue(*this);

@@ -49,6 +49,7 @@ class Collider : public Behaviour {
 
     void onEnable() final;
     void onDisable() final;
+    void onSettingsApplied() override;
 
     template <class V>
     static void describe(V& v) {

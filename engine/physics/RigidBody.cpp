@@ -24,6 +24,17 @@ bool check(const RigidBody& b, const char* what, bool ok) {
 
 } // namespace
 
+void RigidBody::onSettingsApplied() {
+    // Through the setters, so that a body already in the simulation takes the new values.
+    if (!body_) return;
+    world().module<PhysicsWorld>().bodyTypeChanged(*this);
+    setMass(mass_);
+    setGravityScale(gravityScale_);
+    setLinearDamping(linearDamping_);
+    setAngularDamping(angularDamping_);
+    setFixedRotation(fixedRotation_);
+}
+
 void RigidBody::setBodyType(BodyType type) {
     if (type == bodyType_) return;
     bodyType_ = type;

@@ -51,6 +51,7 @@ class RigidBody final : public Behaviour {
 
     void onEnable() override;
     void onDisable() override;
+    void onSettingsApplied() override;
 
     template <class V>
     static void describe(V& v) {

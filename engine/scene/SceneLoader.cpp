@@ -22,6 +22,15 @@ bool isObjectKey(const std::string& key) {
     return false;
 }
 
+// Every component of the tree has its settings now, references included.
+void settingsApplied(SceneObject& o) {
+    for (const auto& c : o.components())
+        if (!c->isDestroyed()) c->onSettingsApplied();
+    Transform& t = o.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        settingsApplied(t.child(i)->object());
+}
+
 } // namespace
 
 std::string LoadIssue::text() const {
@@ -88,6 +97,8 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
             if (SceneObject* o = build((*list)[i], parent, "", i)) roots.push_back(o);
     }
     resolveReferences(roots);
+    for (SceneObject* r : roots)
+        settingsApplied(*r);
     return roots;
 }
 

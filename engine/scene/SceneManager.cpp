@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/scene/Content.h"
+#include "engine/scene/SceneContract.h"
 
 namespace engine {
 
@@ -121,12 +122,33 @@ int SceneManager::activeBuildIndex() const {
     return world().scene().buildIndex();
 }
 
+namespace {
+
+std::vector<SceneManager::Check>& checks() {
+    static std::vector<SceneManager::Check> list;
+    return list;
+}
+
+} // namespace
+
+void SceneManager::addCheck(Check check) {
+    checks().push_back(std::move(check));
+}
+
 std::vector<LoadIssue> SceneManager::check(const std::string& name) {
     SceneLoader loader(world());
     auto roots = loader.loadFile(Content::scenes() / (name + ".json"), world().stagingRoot());
+    std::vector<LoadIssue> issues = loader.issues();
+    // What the code needs of the scene is judged on a scene that loads; a broken reference
+    // would only be reported again as an unmet need.
+    if (issues.empty()) {
+        issues = checkContracts(name, roots);
+        for (const Check& c : checks())
+            c(name, roots, issues);
+    }
     for (SceneObject* r : roots)
         world().destroyNow(r);
-    return loader.issues();
+    return issues;
 }
 
 } // namespace engine

@@ -38,11 +38,11 @@ public:
     const std::string& activeSceneName() const;
     int activeBuildIndex() const;
 
-    // Builds a scene of the build list without activating it and lists its problems (those of
-    // the file, of the templates it uses and of every registered check); the built objects are
-    // destroyed again.
+    // Builds a scene of the build list without activating it and lists its problems: those of
+    // the file and of the templates it uses, else the unmet needs of its components' contracts
+    // (see SceneContract) and of every added check. The built objects are destroyed again.
     std::vector<LoadIssue> check(const std::string& name);
-    // A check of what the game looks up at run time (objects by name, child indices, components).
+    // A check of a whole scene beyond its components' contracts; kept for the whole run.
     using Check =
         std::function<void(const std::string& scene, const std::vector<SceneObject*>& roots,
                            std::vector<LoadIssue>& issues)>;

@@ -12,8 +12,6 @@ namespace park {
 
 using namespace engine::ads;
 
-engine::Ref<MobAdsNetwork> MobAdsNetwork::instance;
-
 namespace {
 
 BannerSize sizeOf(AdSizes size) {

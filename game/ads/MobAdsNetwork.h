@@ -9,6 +9,7 @@
 #include "engine/ads/SecondaryAdsSdk.h"
 #include "engine/core/Component.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/SceneInstance.h"
 #include "game/ads/MainThreadCourier.h"
 
 namespace engine::ads {
@@ -31,15 +32,13 @@ enum class AdSizes { Banner = 0, SmartBanner = 1 };
 class MobAdsNetwork final : public engine::Behaviour,
                             public engine::ads::InitializationListener,
                             public engine::ads::LoadListener,
-                            public engine::ads::ShowListener {
+                            public engine::ads::ShowListener,
+                            public engine::SceneInstance<MobAdsNetwork> {
     ENGINE_COMPONENT(MobAdsNetwork, engine::Behaviour)
 
     static constexpr const char* kTestBannerUnit = "test-banner-unit";
     static constexpr const char* kTestInterstitialUnit = "test-interstitial-unit";
     static constexpr const char* kTestRewardedUnit = "test-rewarded-unit";
-
-    // The live facade; none before the first one is created.
-    static engine::Ref<MobAdsNetwork> instance;
 
     // --- settings ---------------------------------------------------------------------------
     std::string PackageName; // the store id for RateUs; empty: the device's own app id

@@ -11,8 +11,6 @@ namespace park {
 
 using namespace engine::ads;
 
-engine::Ref<appopen> appopen::instance;
-
 void appopen::onCreate() {
     world().keepAcrossScenes(object());
     auto& services = world().module<AdServices>();

@@ -9,6 +9,7 @@
 
 #include "engine/ads/PrimaryAdsSdk.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 #include "game/ads/MainThreadCourier.h"
 
 namespace park {
@@ -17,7 +18,7 @@ namespace park {
 // it comes back to the foreground, if one loaded less than four hours ago is held. Lives for
 // the whole run; a second one arriving with a later scene removes itself. SDK callbacks are
 // handed to the main thread before they touch anything here.
-class appopen final : public engine::Behaviour {
+class appopen final : public engine::Behaviour, public engine::SceneInstance<appopen> {
     ENGINE_COMPONENT(appopen, engine::Behaviour)
 
     using TimePoint = std::chrono::system_clock::time_point;
@@ -25,8 +26,6 @@ class appopen final : public engine::Behaviour {
     static constexpr const char* kTestAppOpenUnit = "test-app-open-unit";
     // How long a loaded ad may still be shown.
     static constexpr std::chrono::hours TIMEOUT{4};
-
-    static engine::Ref<appopen> instance;
 
     std::string _adUnitId = kTestAppOpenUnit;
     // The date and time that expiry is measured by; tests set their own.

@@ -1,7 +1,3 @@
 #include "game/audio/AudioSounds.h"
 
-namespace park {
-
-engine::Ref<AudioSounds> AudioSounds::instance;
-
-} // namespace park
+namespace park {} // namespace park

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 
 namespace park {
 
 // Shared clips of the mini-games.
-class AudioSounds : public engine::Behaviour {
+class AudioSounds : public engine::Behaviour, public engine::SceneInstance<AudioSounds> {
     ENGINE_COMPONENT(AudioSounds, engine::Behaviour)
-
-    static engine::Ref<AudioSounds> instance;
 
     std::string button1;
     std::string matchcard;
@@ -25,8 +24,6 @@ class AudioSounds : public engine::Behaviour {
     std::string objectchange3;
 
     void onCreate() override { instance = this; }
-
-    static void resetStatics() { instance.reset(); }
 
     template <class V>
     static void describe(V& v) {

@@ -5,14 +5,8 @@
 
 namespace park {
 
-engine::Ref<SoundManager> SoundManager::instance;
-
 void SoundManager::onCreate() {
     instance = this;
-}
-
-void SoundManager::resetStatics() {
-    instance.reset();
 }
 
 void SoundManager::PlayEffect(const std::string& x) {

@@ -5,16 +5,16 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 
 namespace park {
 
 // The scene's two shared players: one source for overlapping effects, one for the single loop
 // of the scene (whoever starts a loop last owns it).
-class SoundManager : public engine::Behaviour {
+class SoundManager : public engine::Behaviour, public engine::SceneInstance<SoundManager> {
     ENGINE_COMPONENT(SoundManager, engine::Behaviour)
 
     // The latest one created; none once it is destroyed.
-    static engine::Ref<SoundManager> instance;
 
     engine::Ref<engine::AudioSource> effectSource;
     engine::Ref<engine::AudioSource> loopSource;
@@ -31,8 +31,6 @@ class SoundManager : public engine::Behaviour {
     void StopLoop();
 
     void onCreate() override;
-
-    static void resetStatics();
 
     template <class V>
     static void describe(V& v) {

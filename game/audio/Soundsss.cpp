@@ -1,7 +1,3 @@
 #include "game/audio/Soundsss.h"
 
-namespace park {
-
-engine::Ref<Soundsss> Soundsss::instance;
-
-} // namespace park
+namespace park {} // namespace park

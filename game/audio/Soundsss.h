@@ -3,15 +3,14 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneInstance.h"
 
 namespace park {
 
 // Shared clips of the scene's controls and rides, so that many components play one authored
 // clip without each carrying its own.
-class Soundsss : public engine::Behaviour {
+class Soundsss : public engine::Behaviour, public engine::SceneInstance<Soundsss> {
     ENGINE_COMPONENT(Soundsss, engine::Behaviour)
-
-    static engine::Ref<Soundsss> instance;
 
     std::string sound1;
     std::string sound2;
@@ -20,8 +19,6 @@ class Soundsss : public engine::Behaviour {
     std::string joy;
 
     void onCreate() override { instance = this; }
-
-    static void resetStatics() { instance.reset(); }
 
     template <class V>
     static void describe(V& v) {

@@ -14,11 +14,10 @@
 
 namespace park {
 
-engine::Ref<CameraController> CameraController::instance;
 bool CameraController::stop = false;
 
 void CameraController::resetStatics() {
-    instance.reset();
+    resetInstance();
     stop = false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneInstance.h"
 
 namespace engine {
 class Camera;
@@ -16,10 +17,10 @@ namespace park {
 // Slides the view of a wide scene left and right under one finger, within the background's
 // width. Any component that handles a touch of its own sets `stop` while it does, and the view
 // then holds still. Runs in the fixed physics step.
-class CameraController final : public engine::Behaviour {
+class CameraController final : public engine::Behaviour,
+                               public engine::SceneInstance<CameraController> {
     ENGINE_COMPONENT(CameraController, engine::Behaviour)
 
-    static engine::Ref<CameraController> instance;
     static bool stop;
 
     bool isTouchEnabled = true;

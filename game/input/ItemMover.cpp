@@ -21,7 +21,6 @@ namespace park {
 using engine::vec2;
 using engine::vec3;
 
-engine::Ref<ItemMover> ItemMover::instance;
 engine::Ref<engine::SceneObject> ItemMover::selectedItem;
 vec3 ItemMover::previousPosition{0.0f};
 
@@ -48,7 +47,7 @@ void ItemMover::onStart() {
 }
 
 void ItemMover::resetStatics() {
-    instance.reset();
+    resetInstance();
     selectedItem.reset();
     previousPosition = vec3(0.0f);
 }

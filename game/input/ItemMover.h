@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/render/Camera.h"
 
 namespace park {
@@ -14,10 +15,9 @@ namespace park {
 // Lets the player pick up the draggable item drawn in front under a finger, drags it within
 // the background's height (scaled by its height in the scene) and, 0.1 s after the release,
 // hands it to its own drop logic. While an item is held the camera does not pan.
-class ItemMover : public engine::Behaviour {
+class ItemMover : public engine::Behaviour, public engine::SceneInstance<ItemMover> {
     ENGINE_COMPONENT(ItemMover, engine::Behaviour)
 
-    static engine::Ref<ItemMover> instance;
     // The item being dragged; none when nothing is held.
     static engine::Ref<engine::SceneObject> selectedItem;
     // Where the item was, in the world, when it was picked up (after it left its holder).

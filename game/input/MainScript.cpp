@@ -8,7 +8,6 @@
 
 namespace park {
 
-engine::Ref<MainScript> MainScript::instance;
 float MainScript::maxHeightFromCenter = 0.0f;
 engine::Event<engine::vec3> MainScript::OnMouseDown;
 engine::Event<> MainScript::OnMouseMoved;
@@ -52,7 +51,7 @@ void MainScript::onUpdate() {
 }
 
 void MainScript::resetStatics() {
-    instance.reset();
+    resetInstance();
     maxHeightFromCenter = 0.0f;
     OnMouseDown.clear();
     OnMouseMoved.clear();

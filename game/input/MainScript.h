@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneInstance.h"
 #include "engine/core/Transform.h"
 
 namespace park {
@@ -10,7 +11,7 @@ namespace park {
 // Turns the first finger into scene-wide notifications (begun, moved, ended) for components
 // that react to touches anywhere rather than on their own collider, and publishes half the
 // background's height, which drag limits and depth orders are measured against.
-class MainScript : public engine::Behaviour {
+class MainScript : public engine::Behaviour, public engine::SceneInstance<MainScript> {
     ENGINE_COMPONENT(MainScript, engine::Behaviour)
 
     // Handler shapes of the three notifications.
@@ -18,7 +19,6 @@ class MainScript : public engine::Behaviour {
     using TouchMoved = void();
     using TouchEnded = void();
 
-    static engine::Ref<MainScript> instance;
     // Half the height of the background sprite's bounds, world units; kept from the last
     // enabled dispatcher, also after its scene is left.
     static float maxHeightFromCenter;

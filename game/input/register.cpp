@@ -1,0 +1,16 @@
+#include "game/register.h"
+#include "engine/scene/Registry.h"
+#include "game/input/CameraController.h"
+#include "game/input/ItemMover.h"
+#include "game/input/MainScript.h"
+
+namespace park {
+
+void registerInput() {
+    using engine::Registry;
+    Registry::add<MainScript>();
+    Registry::add<ItemMover>();
+    Registry::add<CameraController>();
+}
+
+} // namespace park

@@ -1,0 +1,24 @@
+#include "game/register.h"
+#include "engine/scene/Registry.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/LockerObject.h"
+#include "game/interaction/ObjectGenerator.h"
+#include "game/interaction/PlacingObjectData.h"
+#include "game/interaction/PlacingObjectDataEventHandler.h"
+#include "game/interaction/StateChangerObject.h"
+#include "game/interaction/SwitcherObject.h"
+
+namespace park {
+
+void registerInteraction() {
+    using engine::Registry;
+    Registry::add<Interactable>();
+    Registry::add<PlacingObjectData>();
+    Registry::add<PlacingObjectDataEventHandler>();
+    Registry::add<LockerObject>();
+    Registry::add<StateChangerObject>();
+    Registry::add<SwitcherObject>();
+    Registry::add<ObjectGenerator>();
+}
+
+} // namespace park
