@@ -160,20 +160,27 @@ bool Session::screenshot(const std::string& path) {
     return saveScreenshot(*this, path);
 }
 
+std::vector<std::string> Session::validationProblems() {
+    std::vector<std::string> out;
+    auto& scenes = world_->module<engine::SceneManager>();
+    for (const auto& name : scenes.buildList())
+        for (const auto& issue : scenes.check(name))
+            out.push_back(issue.text());
+    return out;
+}
+
 int Session::validate() {
     if (!ready_) return 2;
-    auto& scenes = world_->module<engine::SceneManager>();
-    int problems = 0;
-    for (const auto& name : scenes.buildList())
-        for (const auto& issue : scenes.check(name)) {
-            std::fprintf(stderr, "%s\n", issue.text().c_str());
-            ++problems;
-        }
-    if (problems > 0) {
-        std::fprintf(stderr, "validate: %d problem%s\n", problems, problems == 1 ? "" : "s");
+    const std::vector<std::string> problems = validationProblems();
+    for (const auto& p : problems)
+        std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty()) {
+        std::fprintf(stderr, "validate: %zu problem%s\n", problems.size(),
+                     problems.size() == 1 ? "" : "s");
         return 2;
     }
-    std::printf("validate: %zu scenes are valid\n", scenes.buildList().size());
+    std::printf("validate: %zu scenes are valid\n",
+                world_->module<engine::SceneManager>().buildList().size());
     return 0;
 }
 

@@ -32,6 +32,8 @@ public:
 
     // `parkplay validate`: 0 when every scene of the build list loads cleanly, 2 otherwise.
     int validate();
+    // Every problem of every scene of the build list, one line each.
+    std::vector<std::string> validationProblems();
 
     // What replays and traces read of the run.
     StateDumpSources dumpSources();

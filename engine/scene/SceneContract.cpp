@@ -92,11 +92,11 @@ SceneObject* SceneContract::objectTagged(std::string_view tag) {
 Camera* SceneContract::mainCamera() {
     Camera* found = nullptr;
     visitAll(roots_, [&](SceneObject& o) {
-        if (found || (o.name() != "Main Camera" && o.tag() != "MainCamera")) return;
+        if (found || o.name() != "Main Camera") return;
         for (Camera* c : o.getComponents<Camera>())
             if (c->enabled()) found = c;
     });
-    if (!found) needOfScene("a camera on an object named \"Main Camera\" or tagged \"MainCamera\"");
+    if (!found) needOfScene("an enabled Camera on an object named \"Main Camera\"");
     return found;
 }
 

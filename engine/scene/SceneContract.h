@@ -39,8 +39,9 @@ public:
         return static_cast<C*>(object(nameOrPath, typeInfoOf<C>()));
     }
     SceneObject* objectTagged(std::string_view tag);
-    // The main camera: an enabled camera on an object named "Main Camera" or tagged
-    // "MainCamera".
+    // The main camera, as the game's code names it: an enabled camera on an object named
+    // "Main Camera" (a tag or a lone camera would do for the runtime, but not for the code
+    // that looks it up by name).
     Camera* mainCamera();
     // Exactly one component of type C in the scene: a per-scene `instance` that the code
     // reaches from elsewhere. Two are as broken as none, since the later one wins.

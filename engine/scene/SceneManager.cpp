@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneContract.h"
 
@@ -128,6 +129,10 @@ std::vector<SceneManager::Check>& checks() {
     static std::vector<SceneManager::Check> list;
     return list;
 }
+
+// Checks are class-wide state: a new run (or test) registers its own.
+[[maybe_unused]] const bool kReset =
+    (statics::onReset("SceneManager checks", [] { checks().clear(); }), true);
 
 } // namespace
 

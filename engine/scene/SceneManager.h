@@ -42,7 +42,8 @@ public:
     // the file and of the templates it uses, else the unmet needs of its components' contracts
     // (see SceneContract) and of every added check. The built objects are destroyed again.
     std::vector<LoadIssue> check(const std::string& name);
-    // A check of a whole scene beyond its components' contracts; kept for the whole run.
+    // A check of a whole scene beyond its components' contracts; kept until the class-wide
+    // state is reset.
     using Check =
         std::function<void(const std::string& scene, const std::vector<SceneObject*>& roots,
                            std::vector<LoadIssue>& issues)>;

@@ -10,6 +10,9 @@ class CustumAnalytics final : public engine::Behaviour {
 
     void onStart() override;
     void onQuit() override;
+
+    // It looks nothing up in its scene.
+    static void contract(const CustumAnalytics&, engine::SceneContract&) {}
 };
 
 } // namespace park

@@ -11,6 +11,9 @@ class GamePlayButtonStatus final : public engine::Behaviour {
 
     engine::Ref<engine::SceneObject> buttonPanel;
 
+    // It looks nothing up in its scene.
+    static void contract(const GamePlayButtonStatus&, engine::SceneContract&) {}
+
     template <class V>
     static void describe(V& v) {
         v("buttonPanel", &GamePlayButtonStatus::buttonPanel);

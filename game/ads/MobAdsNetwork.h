@@ -65,6 +65,9 @@ class MobAdsNetwork final : public engine::Behaviour,
     std::function<void()> successAction; // the player earned the current reward
     std::function<void()> failAction;    // no rewarded ad could be offered
 
+    // It lives across scenes and a second one removes itself: it needs nothing of a scene.
+    static void contract(const MobAdsNetwork&, engine::SceneContract&) {}
+
     template <class V>
     static void describe(V& v) {
         v("PackageName", &MobAdsNetwork::PackageName);

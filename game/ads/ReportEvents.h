@@ -10,6 +10,9 @@ class ReportEvents final : public engine::Behaviour {
 
     int levelNo = 0;
 
+    // It looks nothing up in its scene.
+    static void contract(const ReportEvents&, engine::SceneContract&) {}
+
     template <class V>
     static void describe(V& v) {
         v("levelNo", &ReportEvents::levelNo);

@@ -31,6 +31,9 @@ class appopen final : public engine::Behaviour, public engine::SceneInstance<app
     // The date and time that expiry is measured by; tests set their own.
     std::function<TimePoint()> clock = [] { return std::chrono::system_clock::now(); };
 
+    // It lives across scenes and a second one removes itself: it needs nothing of a scene.
+    static void contract(const appopen&, engine::SceneContract&) {}
+
     template <class V>
     static void describe(V& v) {
         v("_adUnitId", &appopen::_adUnitId);

@@ -1,3 +1,10 @@
 #include "game/audio/AudioSounds.h"
 
-namespace park {} // namespace park
+#include "engine/scene/SceneContract.h"
+
+namespace park {
+void AudioSounds::contract(const AudioSounds&, engine::SceneContract& need) {
+    need.single<AudioSounds>();
+}
+
+} // namespace park

@@ -25,6 +25,9 @@ class AudioSounds : public engine::Behaviour, public engine::SceneInstance<Audio
 
     void onCreate() override { instance = this; }
 
+    // Other components reach it through `instance`.
+    static void contract(const AudioSounds& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         using engine::AssetKind;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/SceneContract.h"
 
 namespace park {
 
@@ -37,6 +38,12 @@ void SoundManager::StopLoop() {
 void playEffect(const std::string& clip) {
     if (clip.empty()) return;
     if (SoundManager* sm = SoundManager::instance.get()) sm->PlayEffect(clip);
+}
+
+void SoundManager::contract(const SoundManager& self, engine::SceneContract& need) {
+    need.single<SoundManager>();
+    need.set(self.effectSource, "effectSource");
+    need.set(self.loopSource, "loopSource");
 }
 
 } // namespace park

@@ -32,6 +32,9 @@ class SoundManager : public engine::Behaviour, public engine::SceneInstance<Soun
 
     void onCreate() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const SoundManager& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         v("effectSource", &SoundManager::effectSource);

@@ -1,3 +1,10 @@
 #include "game/audio/Soundsss.h"
 
-namespace park {} // namespace park
+#include "engine/scene/SceneContract.h"
+
+namespace park {
+void Soundsss::contract(const Soundsss&, engine::SceneContract& need) {
+    need.single<Soundsss>();
+}
+
+} // namespace park

@@ -20,6 +20,9 @@ class Soundsss : public engine::Behaviour, public engine::SceneInstance<Soundsss
 
     void onCreate() override { instance = this; }
 
+    // Other components reach it through `instance`.
+    static void contract(const Soundsss& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         using engine::AssetKind;

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneContract.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/input/MainScript.h"
 #include "game/input/UiPointer.h"
@@ -114,6 +115,14 @@ bool CameraController::panStep(engine::vec2 touch) {
     engine::Transform& ct = cam->transform();
     ct.setPosition({x, ct.position().y, -10.0f});
     return true;
+}
+
+void CameraController::contract(const CameraController& self, engine::SceneContract& need) {
+    (void)self;
+    need.single<CameraController>();
+    need.mainCamera();
+    // The pan's limits come from the dispatcher's background.
+    need.single<MainScript>();
 }
 
 } // namespace park

@@ -26,6 +26,9 @@ class CameraController final : public engine::Behaviour,
     bool isTouchEnabled = true;
     bool onTouchMove = false;
 
+    // What it needs of its scene, for validate.
+    static void contract(const CameraController& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         v("isTouchEnabled", &CameraController::isTouchEnabled);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 #include "game/input/MainScript.h"
@@ -179,6 +180,14 @@ void ItemMover::ChangeMyScaleAccordingToWorld(engine::Transform& objectToScale) 
     t = std::clamp(t, 0.0f, 1.0f);
     const float s = minScaling + (maxScaling - minScaling) * t;
     objectToScale.setLocalScale(vec3(s));
+}
+
+void ItemMover::contract(const ItemMover& self, engine::SceneContract& need) {
+    (void)self;
+    need.single<ItemMover>();
+    need.mainCamera();
+    // Drag limits and depth orders are measured against the dispatcher's background.
+    need.single<MainScript>();
 }
 
 } // namespace park

@@ -51,6 +51,9 @@ class ItemMover : public engine::Behaviour, public engine::SceneInstance<ItemMov
 
     static void resetStatics();
 
+    // What it needs of its scene, for validate.
+    static void contract(const ItemMover& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         v("interactableLayer", &ItemMover::interactableLayer);

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneContract.h"
 #include "game/input/UiPointer.h"
 
 namespace park {
@@ -56,6 +57,12 @@ void MainScript::resetStatics() {
     OnMouseDown.clear();
     OnMouseMoved.clear();
     OnMouseEnded.clear();
+}
+
+void MainScript::contract(const MainScript& self, engine::SceneContract& need) {
+    need.single<MainScript>();
+    if (const engine::Transform* bg = need.set(self.bgTransform, "bgTransform"))
+        need.component<engine::SpriteRenderer>(bg->object(), "the scene's extent");
 }
 
 } // namespace park

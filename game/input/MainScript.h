@@ -38,6 +38,9 @@ class MainScript : public engine::Behaviour, public engine::SceneInstance<MainSc
 
     static void resetStatics();
 
+    // What it needs of its scene, for validate.
+    static void contract(const MainScript& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         v("bgTransform", &MainScript::bgTransform);

@@ -10,9 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
 #include "game/input/ItemMover.h"
@@ -395,6 +397,11 @@ void Interactable::ResetMe() {
         t.setParent(nullptr, true);
         DetectNearestGround(false);
     }
+}
+
+void Interactable::contract(const Interactable& self, engine::SceneContract& need) {
+    (void)self;
+    need.component<engine::Collider>("to be picked up");
 }
 
 } // namespace park

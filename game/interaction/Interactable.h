@@ -91,6 +91,9 @@ class Interactable : public engine::Behaviour {
     void onCreate() override;
     void onStart() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const Interactable& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         using engine::AssetKind;

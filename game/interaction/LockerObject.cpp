@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 #include "game/input/MainScript.h"
@@ -195,6 +196,39 @@ void LockerObject::setContentsUsable(bool usable) {
         if (!c) continue;
         c->setEnabled(usable);
         if (isToHideAlsoWhenClosed) c->object().setActive(usable);
+    }
+}
+
+void LockerObject::contract(const LockerObject& self, engine::SceneContract& need) {
+    if (self.isWorkingIndependently) need.mainCamera();
+    if (self.isAngleBased) {
+        if (self.doRayCast)
+            need.componentBelow<engine::Collider>(self.object(), "its door, which takes the taps");
+    } else {
+        for (const auto* image : {&self.OpenStateImage, &self.CloseStateImage}) {
+            const char* setting =
+                image == &self.OpenStateImage ? "OpenStateImage" : "CloseStateImage";
+            if (const engine::SceneObject* o = need.set(*image, setting)) {
+                if (self.isColliderBased)
+                    need.component<engine::Collider>(*o, "the picture's bounds");
+                else
+                    need.component<engine::SpriteRenderer>(*o, "the picture's bounds");
+            }
+        }
+    }
+    for (const auto& area : self.arrayOfAreaUnderConsidration) {
+        const engine::Collider* c = area.get();
+        if (!c) continue;
+        const auto* placing = c->getComponent<PlacingObjectData>();
+        if (placing && !placing->arrayOfPoints.empty()) {
+            need.children(c->object(), static_cast<int>(placing->arrayOfPoints.size()),
+                          "the points of its drop area, in point order");
+            continue;
+        }
+        // An area without points holds its items as its direct children.
+        const engine::Transform& holder = c->transform();
+        for (int k = 0; k < holder.childCount(); ++k)
+            need.component<Interactable>(holder.child(k)->object(), "an item of a locked area");
     }
 }
 

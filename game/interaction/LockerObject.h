@@ -54,6 +54,9 @@ class LockerObject : public engine::Behaviour {
     void onDisable() override;
     void onStart() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const LockerObject& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         using engine::AssetKind;

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
@@ -88,6 +89,14 @@ void ObjectGenerator::onPress() {
 
 void ObjectGenerator::onRelease() {
     CameraController::stop = false;
+}
+
+void ObjectGenerator::contract(const ObjectGenerator& self, engine::SceneContract& need) {
+    need.component<engine::Collider>("to be pressed");
+    need.set(self.instantiationPoint, "instantiationPoint");
+    // The item it hands out goes straight into the finger.
+    need.mainCamera();
+    need.single<ItemMover>();
 }
 
 } // namespace park

@@ -30,6 +30,9 @@ class ObjectGenerator : public engine::Behaviour {
     void onPress() override;
     void onRelease() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const ObjectGenerator& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         v("arrayOfObjectsHolding", &ObjectGenerator::arrayOfObjectsHolding);

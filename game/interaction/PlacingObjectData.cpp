@@ -1,6 +1,8 @@
 #include "game/interaction/PlacingObjectData.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneContract.h"
 
 namespace park {
 
@@ -52,6 +54,11 @@ void PlacingObjectData::StopLoopSound() {
     if (!myAudioSource) return;
     myAudioSource->stop();
     myAudioSource->clip.clear();
+}
+
+void PlacingObjectData::contract(const PlacingObjectData& self, engine::SceneContract& need) {
+    (void)self;
+    need.component<engine::Collider>("the area items are dropped on");
 }
 
 } // namespace park

@@ -58,6 +58,9 @@ class PlacingObjectData : public engine::Behaviour {
     void onEnable() override;
     void onStart() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const PlacingObjectData& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         using engine::AssetKind;

@@ -1,7 +1,10 @@
 #include "game/interaction/StateChangerObject.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
 #include "game/input/CameraController.h"
 
@@ -40,6 +43,17 @@ void StateChangerObject::onPress() {
 
 void StateChangerObject::onRelease() {
     CameraController::stop = false;
+}
+
+void StateChangerObject::contract(const StateChangerObject& self, engine::SceneContract& need) {
+    need.component<engine::Collider>("to be pressed");
+    if (self.isSpriteBased)
+        need.component<engine::SpriteRenderer>("the pictures it changes");
+    else
+        need.component<engine::Animator>("the clips it plays");
+    need.require(!(self.isSpriteBased ? self.arrayOfSpritesToChangeWith.empty()
+                                      : self.arrayOfAnimatioinClips.empty()),
+                 "something to cycle through");
 }
 
 } // namespace park

@@ -25,6 +25,9 @@ class StateChangerObject : public engine::Behaviour {
     void onPress() override;
     void onRelease() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const StateChangerObject& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         using engine::AssetKind;

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneContract.h"
 #include "game/input/CameraController.h"
 
 namespace park {
@@ -85,6 +87,11 @@ engine::Routine SwitcherObject::TurnOffSoundAfterTime(float timer) {
 
 void SwitcherObject::onRelease() {
     CameraController::stop = false;
+}
+
+void SwitcherObject::contract(const SwitcherObject& self, engine::SceneContract& need) {
+    (void)self;
+    need.component<engine::Collider>("to be pressed");
 }
 
 } // namespace park

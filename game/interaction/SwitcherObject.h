@@ -30,6 +30,9 @@ class SwitcherObject : public engine::Behaviour {
     void onPress() override;
     void onRelease() override;
 
+    // What it needs of its scene, for validate.
+    static void contract(const SwitcherObject& self, engine::SceneContract& need);
+
     template <class V>
     static void describe(V& v) {
         v("isParticleSystemBased", &SwitcherObject::isParticleSystemBased);

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
@@ -44,14 +49,57 @@ struct SceneAuthoringTest : GameTest {
 
 } // namespace
 
-TEST_F(SceneAuthoringTest, EveryGameTypeIsKnownToSceneFiles) {
-    for (const char* type :
-         {"MainScript", "ItemMover", "CameraController", "Interactable", "PlacingObjectData",
-          "PlacingObjectDataEventHandler", "LockerObject", "StateChangerObject", "SwitcherObject",
-          "ObjectGenerator", "SoundManager", "Soundsss", "AudioSounds"}) {
-        const TypeInfo* info = Registry::find(type);
-        ASSERT_NE(info, nullptr) << type;
-        EXPECT_TRUE(info->create) << type;
+namespace {
+
+// Reads a setting outside any scene: failures are kept, references and assets ignored.
+struct CollectingReadContext final : ReadContext {
+    std::vector<std::string> failures;
+    void fail(const std::string& message) override { failures.push_back(message); }
+    void reference(const std::string& text, Assign) override { failures.push_back(text); }
+    void asset(AssetKind, const std::string&) override {}
+    void enterIndex(std::size_t) override {}
+    void leaveIndex() override {}
+};
+
+// Every component type the game's sources declare, read from the sources themselves, so that a
+// type that was never registered is caught.
+std::vector<std::string> declaredGameTypes() {
+    namespace fs = std::filesystem;
+    const fs::path game = fs::path(PARKPLAY_SOURCE_CONTENT).parent_path() / "game";
+    const std::regex declared(R"(ENGINE_COMPONENT\((\w+),)");
+    std::vector<std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(game)) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator it(text.begin(), text.end(), declared), e; it != e; ++it)
+            out.push_back((*it)[1]);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+TEST_F(SceneAuthoringTest, EveryGameTypeIsRegisteredDeclaresItsContractAndRoundTripsItsSettings) {
+    const auto types = declaredGameTypes();
+    ASSERT_GT(types.size(), 10u);
+    for (const auto& name : types) {
+        SCOPED_TRACE(name);
+        const TypeInfo* info = Registry::find(name);
+        ASSERT_NE(info, nullptr) << "not registered by its folder's register function";
+        EXPECT_NE(info->contract, nullptr) << "declares no contract";
+        if (!info->create) continue;
+        // Each setting reads back what it writes, so a scene can carry every default.
+        auto made = info->create();
+        auto again = info->create();
+        for (const FieldInfo& f : info->fields) {
+            const Json written = f.ops->write(f.address(*made));
+            CollectingReadContext ctx;
+            f.ops->read(f.address(*again), written, ctx, AssetKind::None);
+            EXPECT_EQ(ctx.failures, std::vector<std::string>{}) << f.name;
+            EXPECT_EQ(f.ops->write(f.address(*again)), written) << f.name;
+        }
     }
     EXPECT_NE(Registry::find("Interactable")->field("arrayOfAreasToCollideWith"), nullptr);
     EXPECT_NE(Registry::find("ItemMover")->field("interactableLayer"), nullptr);
