@@ -41,6 +41,8 @@ class AudioSource final : public Behaviour {
 
     void onEnable() override;
     void onDisable() override { stop(); }
+    // A playing voice takes the volume (kept within 0 to 1, as setVolume does).
+    void onSettingsApplied() override { setVolume(volume_); }
     void onDestroy() override { stop(); }
 
     template <class V>

@@ -42,6 +42,7 @@ class Joint : public Behaviour {
 
     void onEnable() final;
     void onDisable() final;
+    void onSettingsApplied() override { settingsChanged(); }
 
     template <class V>
     static void describe(V& v) {

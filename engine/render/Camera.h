@@ -42,6 +42,7 @@ class Camera : public Behaviour {
 
     void onEnable() override;
     void onDisable() override;
+    void onSettingsApplied() override { setAspect(fixedAspect_); }
 
     template <class V>
     static void describe(V& v) {
