@@ -3,55 +3,26 @@
 #include <filesystem>
 
 #include "engine/anim/AnimationClipLibrary.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/ParticleSystem.h"
-#include "engine/anim/SimpleAnimation.h"
+#include "engine/anim/register.h"
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/CircleCollider.h"
-#include "engine/physics/DistanceJoint.h"
-#include "engine/physics/HingeJoint.h"
-#include "engine/physics/PolygonCollider.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/IkChain.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/SpriteMesh.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/audio/register.h"
+#include "engine/core/Registry.h"
+#include "engine/physics/register.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/register.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiRect.h"
+#include "engine/ui/register.h"
 
 namespace engine {
 
 void registerEngineTypes() {
-    Registry::add<BoxCollider>();
-    Registry::add<CircleCollider>();
-    Registry::add<PolygonCollider>();
-    Registry::add<RigidBody>();
-    Registry::add<HingeJoint>();
-    Registry::add<DistanceJoint>();
-    Registry::add<Camera>();
-    Registry::add<SpriteRenderer>();
-    Registry::add<SpriteMesh>();
-    Registry::add<LineRenderer>();
-    Registry::add<IkChain>();
-    Registry::add<Animator>();
-    Registry::add<SimpleAnimation>();
-    Registry::add<ParticleSystem>();
-    Registry::add<AudioSource>();
-    Registry::add<ui::Canvas>();
-    Registry::add<ui::UiRect>();
-    Registry::add<ui::Image>();
-    Registry::add<ui::Text>();
-    Registry::add<ui::Button>();
+    // One call per folder that has component types.
+    registerPhysicsTypes();
+    registerRenderTypes();
+    registerAnimTypes();
+    registerAudioTypes();
+    registerUiTypes();
 
     Assets::setResolver(AssetKind::Sprite,
                         [](const std::string& n) { return Sprites::find(n) != nullptr; });

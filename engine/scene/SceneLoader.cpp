@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ObjectPath.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 #include "game/register.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/audio/AudioSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"

@@ -1,5 +1,5 @@
 #include "game/register.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace park {
 

@@ -1,5 +1,5 @@
 #include "game/register.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"

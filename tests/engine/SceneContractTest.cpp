@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/SceneContract.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/Templates.h"
 
 namespace enginetest {

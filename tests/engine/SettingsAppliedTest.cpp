@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Registry.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "tests/engine/PhysicsSupport.h"
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/core/Registry.h"
 #include "engine/scene/EngineTypes.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/interaction/LockerObject.h"
 #include "game/interaction/ObjectGenerator.h"

@@ -1,0 +1,20 @@
+#include "engine/ui/register.h"
+
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+void registerUiTypes() {
+    Registry::add<ui::Canvas>();
+    Registry::add<ui::UiRect>();
+    Registry::add<ui::Image>();
+    Registry::add<ui::Text>();
+    Registry::add<ui::Button>();
+}
+
+} // namespace engine
