@@ -7,15 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Renderable.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-// Frame times are sums of floats: six 1/60 s frames must reach an event at 0.1 s.
-constexpr double kEpsilon = 1e-6;
-
-} // namespace
-
 void ClipPlayer::start(ClipPtr clip, float time) {
     if (clip != clip_) bindings_.assign(clip ? clip->tracks.size() : 0, Binding{});
     for (auto& b : bindings_)
@@ -51,13 +45,13 @@ void ClipPlayer::advance(float dt, SceneObject& root) {
     if (!clip->loop || length <= 0.0) {
         const double to = std::min(time_ + dt, length);
         collect(time_, to, fresh_, due);
-        finished_ = to + kEpsilon >= length;
+        finished_ = to + Time::kTolerance >= length;
         time_ = finished_ ? length : to;
     } else {
         double from = time_;
         double end = time_ + dt;
         bool includeFrom = fresh_;
-        for (int passes = 0; end + kEpsilon >= length; ++passes) {
+        for (int passes = 0; end + Time::kTolerance >= length; ++passes) {
             if (passes == kMaxPassesPerAdvance) {
                 end = std::fmod(end, length);
                 from = 0.0;
@@ -87,8 +81,9 @@ void ClipPlayer::collect(double from, double to, bool includeFrom,
                          std::vector<const AnimationEvent*>& out) const {
     for (const AnimationEvent& e : clip_->events) {
         const double t = e.time;
-        const bool afterFrom = includeFrom ? t + kEpsilon >= from : t > from + kEpsilon;
-        if (afterFrom && t <= to + kEpsilon) out.push_back(&e);
+        const bool afterFrom =
+            includeFrom ? t + Time::kTolerance >= from : t > from + Time::kTolerance;
+        if (afterFrom && t <= to + Time::kTolerance) out.push_back(&e);
     }
 }
 

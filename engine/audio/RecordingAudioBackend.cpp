@@ -5,13 +5,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-// Frame times are sums of floats; a 0.5 s clip played for 30 frames of 1/60 s has ended.
-constexpr double kEpsilon = 1e-6;
-
-} // namespace
-
 VoiceId RecordingAudioBackend::startVoice(const VoiceRequest& request) {
     Voice v;
     v.id = nextId_++;
@@ -47,7 +40,7 @@ void RecordingAudioBackend::setVoiceVolume(VoiceId id, float volume) {
 
 bool RecordingAudioBackend::playing(const Voice& v) const {
     if (v.stopped) return false;
-    return v.loop || clock_.unscaledNow + kEpsilon < v.startTime + v.length;
+    return v.loop || clock_.unscaledNow + Time::kTolerance < v.startTime + v.length;
 }
 
 const RecordingAudioBackend::Voice* RecordingAudioBackend::voice(VoiceId id) const {

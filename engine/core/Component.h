@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/MethodKey.h"
 #include "engine/core/Object.h"
 #include "engine/core/Pool.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine {
@@ -17,23 +18,6 @@ class SceneObject;
 class Transform;
 class World;
 class Collider;
-class Routine;
-
-// Identifies a method for cancelling delayed calls: the bytes of its member pointer.
-struct MethodKey {
-    std::array<unsigned char, 16> bytes{};
-    friend bool operator==(const MethodKey&, const MethodKey&) = default;
-
-    template <class M>
-    static MethodKey of(M method) {
-        static_assert(sizeof(M) <= 16);
-        MethodKey key;
-        std::memcpy(key.bytes.data(), &method, sizeof(M));
-        return key;
-    }
-};
-
-using RoutineId = std::uint64_t;
 
 // A part of a scene object. The world calls its hooks; only hooks a type overrides among
 // onPhysicsStep, onUpdate, onAfterUpdate and onImmediateGui cost anything per frame.

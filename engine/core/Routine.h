@@ -8,6 +8,8 @@
 
 namespace engine {
 
+using RoutineId = std::uint64_t;
+
 // A waiting routine: a coroutine that a component starts with startRoutine and that runs in
 // steps between frames. Inside it:
 //   co_await wait(0.5f);          // game seconds (stopped by a time scale of 0)

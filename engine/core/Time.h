@@ -24,6 +24,8 @@ public:
     // At most this much game time is simulated by physics in one frame; the rest is dropped so
     // that a slow frame cannot snowball.
     static constexpr float kMaxPhysicsPerFrame = 1.0f / 3.0f;
+    // Comparisons of times allow for the float steps of a frame (six 1/60 s frames are 0.1 s).
+    static constexpr double kTolerance = 1e-6;
 
     static float delta();
     static float unscaledDelta();

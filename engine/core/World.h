@@ -9,9 +9,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/CallScheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -20,7 +21,8 @@ namespace engine {
 class World;
 
 // A runtime facility (physics, input, drawing, tweens…) that takes part in the frame. The
-// world calls each phase of every module in the order the modules were added.
+// world calls each phase of every module in the order the modules were added; the numbers
+// give the phases' place in World::step.
 class WorldModule {
 public:
     explicit WorldModule(World& world) : world_(world) {}
@@ -28,6 +30,9 @@ public:
     WorldModule(const WorldModule&) = delete;
     WorldModule& operator=(const WorldModule&) = delete;
 
+    // 0: what a module builds during a frame starts empty here, before any module's phase
+    // of the frame can add to it.
+    virtual void beginFrame() {}
     virtual void readInput() {}               // 1
     virtual void userInterface() {}           // 2
     virtual void physicsStep(float /*dt*/) {} // 4, after the behaviours' onPhysicsStep
@@ -58,9 +63,10 @@ public:
     static World& current();
     static bool exists();
 
-    // One frame of `dt` real seconds, in the order of the engine's design: input, UI, starts,
-    // physics steps, pointer hooks, updates, delayed calls and routines, tweens, animators,
-    // after-updates, immediate GUI, drawing, then destroys and a requested scene change.
+    // One frame of `dt` real seconds, in the order of the engine's design: the modules' begin,
+    // input, UI, starts, physics steps, pointer hooks, updates, delayed calls and routines,
+    // tweens, animators, after-updates, immediate GUI, drawing, then destroys and a requested
+    // scene change.
     void step(float dt);
 
     Clock& clock() { return clock_; }
@@ -158,39 +164,49 @@ private:
     friend class Transform;
     friend class Behaviour;
     friend class Component;
-    friend class RoutineScheduler;
 
+    enum HookListIndex { kListPhysics = 0, kListUpdate = 1, kListAfterUpdate = 2, kListGui = 3 };
+    // Components with a per-frame hook, one list per hook; a removed one leaves a hole until
+    // the list is compacted outside its pass.
     struct HookList {
         std::vector<Component*> items;
         std::size_t holes = 0;
         int iterating = 0;
     };
-    struct Call;
-    struct RoutineEntry;
 
+    // Activation and the hook lists (Activation.cpp).
     void refreshActive(SceneObject& object);
     void refreshActiveTree(SceneObject& object);
     void syncComponents(SceneObject& object);
     void syncComponent(Component& c);
+    void stopRoutinesOf(const SceneObject& object);
     void registerHooks(Component& c);
     void unregisterHooks(Component& c);
     template <void (Component::*Hook)()>
     void runHooks(int list, const char* name);
-    static void reportHookError(Component& c, const char* hook, const std::exception& e);
+    static void reportHookError(Component& c, const char* hook, const char* what);
     void compact(int list);
     void runPendingStarts();
+
+    // The frame (World.cpp).
     void runPhysics();
-    void runCalls();
-    void runRoutines();
+    // A hook may create a module during a phase; walking by index keeps that safe.
+    template <class F>
+    void eachModule(F&& f) {
+        for (std::size_t i = 0; i < modules_.size(); ++i)
+            f(*modules_[i].second);
+    }
+
+    // Destroys and the end of objects (Destroy.cpp).
     void runPendingDestroys();
     void releaseGraveyard();
     void destroyTree(SceneObject& object);
     void disableTree(SceneObject& object);
     void finishTree(SceneObject& object);
     void destroyComponentNow(Component& c);
-    void stopRoutinesOf(const SceneObject& object);
-    void stopRoutinesOf(const Component& component);
-    void removeCallsOf(const Component& component, const MethodKey* key);
+    void endComponent(Component& c);
+
+    // The hierarchy (Objects.cpp, Instantiate.cpp).
     std::unique_ptr<SceneObject> detach(SceneObject& object);
     void attach(std::unique_ptr<SceneObject> object, Transform* parent, Scene* scene,
                 int index = -1);
@@ -198,10 +214,6 @@ private:
                                            std::unordered_map<Object*, Object*>& map);
     SceneObject& placeClone(std::unique_ptr<SceneObject> clone,
                             const std::unordered_map<Object*, Object*>& map, Transform* parent);
-    RoutineId startRoutine(Component& owner, Routine routine);
-    void stopRoutine(RoutineId id);
-    void resumeRoutine(RoutineEntry& entry);
-    static bool routineReady(const Routine::promise_type& p, const Clock& clock);
 
     Clock clock_;
     double physicsAccumulator_ = 0.0;
@@ -213,11 +225,8 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
-    std::vector<Call> calls_;
-    std::vector<Call>* runningCalls_ = nullptr;
-    std::uint64_t callSeq_ = 0;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    RoutineId nextRoutineId_ = 1;
+    CallScheduler calls_;
+    RoutineScheduler routines_;
     int activationDefer_ = 0;
     std::vector<Ref<SceneObject>> deferred_;
     int stepDepth_ = 0;
@@ -246,7 +255,7 @@ void World::invoke(Component& c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        reportHookError(c, hook, e);
+        reportHookError(c, hook, e.what());
     }
 }
 

@@ -40,7 +40,7 @@ public:
 
     explicit DrawList(World& world) : WorldModule(world) {}
 
-    void readInput() override { clear(); }
+    void beginFrame() override { clear(); }
     void draw() override;
 
     // A world item joins the sorted list (after the scene's renderers on equal keys; its

@@ -34,7 +34,26 @@ public:
     }
 };
 
+template <int N>
+class Phased final : public WorldModule {
+public:
+    using WorldModule::WorldModule;
+    void beginFrame() override { calls().push_back("begin" + std::to_string(N)); }
+    void readInput() override { calls().push_back("input" + std::to_string(N)); }
+    void endFrame() override { calls().push_back("end" + std::to_string(N)); }
+};
+
 } // namespace
+
+TEST(ModuleTest, EveryModuleBeginsTheFrameBeforeAnyReadsInput) {
+    harness::TestWorld tw;
+    calls().clear();
+    tw->module<Phased<0>>();
+    tw->module<Phased<1>>();
+    tw.frame();
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"begin0", "begin1", "input0", "input1", "end0", "end1"}));
+}
 
 TEST(ModuleTest, AModuleCreatedDuringAPhaseJoinsTheFrameSafely) {
     harness::TestWorld tw;

@@ -33,6 +33,18 @@ public:
     }
 };
 
+// Adds a screen item while reading input; made before the draw list, its phase runs first.
+class EarlyOverlay final : public WorldModule {
+public:
+    explicit EarlyOverlay(World& world) : WorldModule(world) {}
+    void readInput() override {
+        DrawItem item;
+        item.space = DrawSpace::Screen;
+        item.sprite = "Panel";
+        world().module<DrawList>().add(item);
+    }
+};
+
 class Hud final : public Behaviour {
     ENGINE_COMPONENT(Hud, Behaviour)
     bool show = true;
@@ -134,6 +146,13 @@ TEST_F(DrawListTest, OtherModulesAndImmediateGuiAddItemsForOneFrame) {
     tw.frame();
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"<added>", "Hero"}));
     ASSERT_EQ(drawList().screenItems().size(), 1u);
+    EXPECT_EQ(drawList().screenItems()[0].sprite, "Panel");
+}
+
+TEST_F(DrawListTest, AnItemAddedInAnEarlierModulesInputPhaseIsKept) {
+    tw->module<EarlyOverlay>();
+    tw.frames(2);
+    ASSERT_EQ(drawList().screenItems().size(), 1u); // one frame's item, not two
     EXPECT_EQ(drawList().screenItems()[0].sprite, "Panel");
 }
 
