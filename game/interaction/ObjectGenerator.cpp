@@ -5,8 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
-#include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
+#include "game/input/TouchClaim.h"
 #include "game/interaction/Interactable.h"
 
 namespace park {
@@ -39,7 +39,7 @@ void ObjectGenerator::handOutSpare() {
 }
 
 void ObjectGenerator::onPress() {
-    CameraController::stop = true;
+    TouchClaim::claim();
     // Still busy with the last item: it is being dragged or released.
     if (ItemMover::selectedItem) return;
     playEffect(tappingSound);
@@ -87,7 +87,7 @@ void ObjectGenerator::onPress() {
 }
 
 void ObjectGenerator::onRelease() {
-    CameraController::stop = false;
+    TouchClaim::release();
 }
 
 } // namespace park

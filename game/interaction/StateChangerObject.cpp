@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/audio/SoundManager.h"
-#include "game/input/CameraController.h"
+#include "game/input/TouchClaim.h"
 
 namespace park {
 
@@ -17,7 +17,7 @@ void StateChangerObject::onStart() {
 }
 
 void StateChangerObject::onPress() {
-    CameraController::stop = true;
+    TouchClaim::claim();
     // A restored scene may replay presses before this object's first frame.
     if (!isStarted()) takeOwnParts();
     playEffect(tappingSound);
@@ -39,7 +39,7 @@ void StateChangerObject::onPress() {
 }
 
 void StateChangerObject::onRelease() {
-    CameraController::stop = false;
+    TouchClaim::release();
 }
 
 } // namespace park

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/input/CameraController.h"
+#include "game/input/TouchClaim.h"
 
 namespace park {
 
@@ -40,7 +40,7 @@ void SwitcherObject::silence() {
 }
 
 void SwitcherObject::onPress() {
-    CameraController::stop = true;
+    TouchClaim::claim();
     engine::AudioSource* s = source();
 
     if (!isParticleSystemBased) {
@@ -84,7 +84,7 @@ engine::Routine SwitcherObject::TurnOffSoundAfterTime(float timer) {
 }
 
 void SwitcherObject::onRelease() {
-    CameraController::stop = false;
+    TouchClaim::release();
 }
 
 } // namespace park

@@ -1,3 +1,4 @@
+#include "game/input/TouchClaim.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST_F(CameraControllerTest, NoPanWhileAnotherComponentHandlesTheTouch) {
     swipe(px({1, 0}), px({-3, 0})); // picks up the cup and drags it
     EXPECT_FLOAT_EQ(cameraX(), 0.0f);
     settle();
-    CameraController::stop = true;
+    park::TouchClaim::claim();
     swipe({1200, 500}, {800, 500});
     EXPECT_FLOAT_EQ(cameraX(), 0.0f);
 }
