@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/SourceControl.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -66,13 +67,7 @@ void Interactable::onStart() {
     else if (auto* mesh = object().getComponentInChildren<engine::SpriteMesh>())
         boundsArea = mesh->bounds().size().x;
 
-    if (isLoopType) {
-        object().addComponent<engine::AudioSource>().playOnStart = false;
-        myAudioSource = getComponent<engine::AudioSource>();
-        myAudioSource->playOnStart = false;
-        myAudioSource->loop = true;
-        myAudioSource->setVolume(ClipVolume);
-    }
+    if (isLoopType) myAudioSource = &addLoopingSource(object(), ClipVolume);
 }
 
 // ---- drawing order --------------------------------------------------------------------------
@@ -161,9 +156,7 @@ void Interactable::PlayLoopSound() {
 }
 
 void Interactable::StopLoopSound() {
-    if (!myAudioSource) return;
-    myAudioSource->stop();
-    myAudioSource->clip.clear();
+    stopAndClear(myAudioSource.get());
 }
 
 // ---- places ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "game/interaction/PlacingObjectData.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/audio/SourceControl.h"
 
 namespace park {
 
@@ -20,14 +21,7 @@ void PlacingObjectData::onStart() {
         // Items pass through areas; nothing pushes them.
         collider->setTrigger(true);
     }
-    if (isLoopType) {
-        auto& added = object().addComponent<engine::AudioSource>();
-        added.playOnStart = false;
-        myAudioSource = getComponent<engine::AudioSource>();
-        myAudioSource->playOnStart = false;
-        myAudioSource->loop = true;
-        myAudioSource->setVolume(ClipVolume);
-    }
+    if (isLoopType) myAudioSource = &addLoopingSource(object(), ClipVolume);
 }
 
 void PlacingObjectData::takeReferenceOrder() {
@@ -49,9 +43,7 @@ void PlacingObjectData::PlayObjectPlacedEvent(engine::Transform& pointObject) {
 }
 
 void PlacingObjectData::StopLoopSound() {
-    if (!myAudioSource) return;
-    myAudioSource->stop();
-    myAudioSource->clip.clear();
+    stopAndClear(myAudioSource.get());
 }
 
 } // namespace park

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/audio/SourceControl.h"
 #include "game/input/TouchClaim.h"
 
 namespace park {
@@ -17,13 +18,7 @@ void SwitcherObject::onStart() {
 void SwitcherObject::takeSource() {
     audioSourceObject = getComponent<engine::AudioSource>();
     if (auto* box = getComponent<engine::BoxCollider>()) box->setTrigger(true);
-    if (!audioSourceObject) {
-        auto& added = object().addComponent<engine::AudioSource>();
-        added.playOnStart = false;
-        added.loop = true;
-        added.setVolume(kAddedSourceVolume);
-        audioSourceObject = &added;
-    }
+    if (!audioSourceObject) audioSourceObject = &addLoopingSource(object(), kAddedSourceVolume);
 }
 
 engine::AudioSource* SwitcherObject::source() {
@@ -33,10 +28,7 @@ engine::AudioSource* SwitcherObject::source() {
 }
 
 void SwitcherObject::silence() {
-    if (engine::AudioSource* s = source()) {
-        s->stop();
-        s->clip.clear();
-    }
+    stopAndClear(source());
 }
 
 void SwitcherObject::onPress() {
