@@ -41,6 +41,22 @@ constexpr float kShrink = 1.0f;
 constexpr float kStayHidden = 3.0f;
 const vec2 kDown{0.0f, -1.0f};
 
+// The ground object straight below `p` nearest to it, within reach; none when there is none.
+engine::SceneObject* groundBelow(vec3 p) {
+    engine::SceneObject* ground = nullptr;
+    float nearest = kGroundReach;
+    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(vec2(p), kDown)) {
+        engine::SceneObject& o = hit.collider->object();
+        if (!o.compareTag(kGroundTag)) continue;
+        const float d = glm::distance(o.transform().position(), p);
+        if (d < nearest) {
+            nearest = d;
+            ground = &o;
+        }
+    }
+    return ground;
+}
+
 const std::string& pickRandom(const std::vector<std::string>& clips) {
     return clips[static_cast<std::size_t>(
         engine::Random::range(0, static_cast<int>(clips.size())))];
@@ -321,17 +337,7 @@ void Interactable::DetectNearestGround(bool onGround) {
                 return;
             }
     }
-    engine::SceneObject* ground = nullptr;
-    float nearest = kGroundReach;
-    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(vec2(p), kDown)) {
-        engine::SceneObject& o = hit.collider->object();
-        if (!o.compareTag(kGroundTag)) continue;
-        const float d = glm::distance(o.transform().position(), p);
-        if (d < nearest) {
-            nearest = d;
-            ground = &o;
-        }
-    }
+    engine::SceneObject* ground = groundBelow(p);
     if (!ground) {
         // Nothing to fall onto: home is what a child expects rather than an item left hanging.
         ResetMe();
@@ -384,7 +390,9 @@ void Interactable::ResetMe() {
     t.setRotation(originalRotation);
     isAllowToDrag = initAllowToDrag;
     ChangeMySortingOrderAccordingToPlace(initSortingOrder, kPlacedLayer);
-    if (toGround) {
+    // A full place with no floor below it: the item stays on its start point rather than
+    // look for a home that is not there again and again.
+    if (toGround && groundBelow(t.position())) {
         t.setParent(nullptr, true);
         DetectNearestGround(false);
     }
