@@ -15,8 +15,8 @@
 #include "engine/core/Statics.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputWiring.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/EngineTypes.h"
@@ -54,15 +54,7 @@ Session::Session(const Options& options) : options_(options) {
         std::make_shared<engine::analytics::JsonLinesAnalytics>(engine::DataFolder::current()));
     world_->module<engine::analytics::Analytics>().use(analytics_);
     world_->module<engine::ads::AdServices>();
-    auto& input = world_->module<engine::Input>();
-    input.setScreenToWorld([](engine::vec2 px) {
-        engine::Camera* cam = engine::Camera::main();
-        return cam ? cam->screenToWorld(px) : engine::vec3(px, 0.0f);
-    });
-    input.setPointerTargets([](engine::vec2 p) {
-        auto hits = engine::Physics::overlapPointAll(p);
-        return std::vector<engine::Component*>(hits.begin(), hits.end());
-    });
+    engine::wireInputToCameraAndPhysics(world_->module<engine::Input>());
     ready_ = world_->module<engine::SceneManager>().loadBuildList(engine::Content::root() /
                                                                   "build.json");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneContract.h"
+#include "game/audio/SourceControl.h"
 
 namespace park {
 
@@ -30,9 +31,7 @@ void SoundManager::PlayLoop(const std::string& x) {
 }
 
 void SoundManager::StopLoop() {
-    if (!loopSource) return;
-    loopSource->stop();
-    loopSource->clip.clear();
+    stopAndClear(loopSource.get());
 }
 
 void playEffect(const std::string& clip) {

@@ -62,11 +62,19 @@ void CameraController::OnTouchBegin(engine::vec3) {
     onTouchMove = true;
 }
 
+void CameraController::endPan() {
+    onTouchMove = false;
+    beganPending_ = false;
+}
+
 void CameraController::onUpdate() {
-    if (engine::Input::touchCount() == 1 &&
-        engine::Input::touch(0).phase == engine::TouchPhase::Began &&
-        beganHandledFrame_ != engine::Time::frame())
+    if (engine::Input::touchCount() != 1) return;
+    const engine::TouchPhase phase = engine::Input::touch(0).phase;
+    if (phase == engine::TouchPhase::Began && beganHandledFrame_ != engine::Time::frame())
         beganPending_ = true;
+    // Lifted in a frame without a fixed step, or while the pan is paused: a pan left running
+    // would move the view from its old start under the next finger that the pan refuses.
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Canceled) endPan();
 }
 
 void CameraController::onPhysicsStep() {

@@ -15,8 +15,9 @@ class Transform;
 namespace park {
 
 // Slides the view of a wide scene left and right under one finger, within the background's
-// width. Any component that handles a touch of its own sets `stop` while it does, and the view
-// then holds still. Runs in the fixed physics step.
+// width. Any component that handles a touch of its own claims it (TouchClaim sets `stop`): no
+// pan begins while it is set, and a pan begun by that touch ends. Runs in the fixed physics
+// step; a lifted finger ends the pan in whatever frame it is lifted.
 class CameraController final : public engine::Behaviour,
                                public engine::SceneInstance<CameraController> {
     ENGINE_COMPONENT(CameraController, engine::Behaviour)
@@ -42,6 +43,9 @@ class CameraController final : public engine::Behaviour,
 
     void OnTouchBegin(engine::vec3 mousePosition);
     void SetCameraRelatedSettings();
+    // Ends the pan in progress and one about to begin: the touch is lifted, or it is
+    // another component's.
+    void endPan();
 
     float minimumX() const { return minimum_CameraX; }
     float maximumX() const { return maximum_CameraX; }

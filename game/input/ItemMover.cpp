@@ -11,8 +11,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
-#include "game/input/CameraController.h"
 #include "game/input/MainScript.h"
+#include "game/input/TouchClaim.h"
 #include "game/input/UiPointer.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -102,7 +102,7 @@ void ItemMover::OnTouchBegin(vec3 mosPos) {
     if (!chosen) return;
 
     playEffect(chosen->tappingSound);
-    CameraController::stop = true;
+    TouchClaim::claim();
     stop = true;
 
     engine::SceneObject& item = chosen->object();
@@ -168,7 +168,7 @@ engine::Routine ItemMover::x() {
             for (PlacingObjectData* area : item->getComponentsInChildren<PlacingObjectData>(true))
                 if (area->myCollider2D) area->myCollider2D->setEnabled(true);
     }
-    CameraController::stop = false;
+    TouchClaim::release();
     stop = false;
 }
 

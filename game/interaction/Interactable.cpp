@@ -17,6 +17,7 @@
 #include "engine/scene/SceneContract.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/SourceControl.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -41,6 +42,22 @@ constexpr float kFallToGround = 0.5f;
 constexpr float kShrink = 1.0f;
 constexpr float kStayHidden = 3.0f;
 const vec2 kDown{0.0f, -1.0f};
+
+// The ground object straight below `p` nearest to it, within reach; none when there is none.
+engine::SceneObject* groundBelow(vec3 p) {
+    engine::SceneObject* ground = nullptr;
+    float nearest = kGroundReach;
+    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(vec2(p), kDown)) {
+        engine::SceneObject& o = hit.collider->object();
+        if (!o.compareTag(kGroundTag)) continue;
+        const float d = glm::distance(o.transform().position(), p);
+        if (d < nearest) {
+            nearest = d;
+            ground = &o;
+        }
+    }
+    return ground;
+}
 
 const std::string& pickRandom(const std::vector<std::string>& clips) {
     return clips[static_cast<std::size_t>(
@@ -68,13 +85,7 @@ void Interactable::onStart() {
     else if (auto* mesh = object().getComponentInChildren<engine::SpriteMesh>())
         boundsArea = mesh->bounds().size().x;
 
-    if (isLoopType) {
-        object().addComponent<engine::AudioSource>().playOnStart = false;
-        myAudioSource = getComponent<engine::AudioSource>();
-        myAudioSource->playOnStart = false;
-        myAudioSource->loop = true;
-        myAudioSource->setVolume(ClipVolume);
-    }
+    if (isLoopType) myAudioSource = &addLoopingSource(object(), ClipVolume);
 }
 
 // ---- drawing order --------------------------------------------------------------------------
@@ -163,9 +174,7 @@ void Interactable::PlayLoopSound() {
 }
 
 void Interactable::StopLoopSound() {
-    if (!myAudioSource) return;
-    myAudioSource->stop();
-    myAudioSource->clip.clear();
+    stopAndClear(myAudioSource.get());
 }
 
 // ---- places ---------------------------------------------------------------------------------
@@ -330,17 +339,7 @@ void Interactable::DetectNearestGround(bool onGround) {
                 return;
             }
     }
-    engine::SceneObject* ground = nullptr;
-    float nearest = kGroundReach;
-    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(vec2(p), kDown)) {
-        engine::SceneObject& o = hit.collider->object();
-        if (!o.compareTag(kGroundTag)) continue;
-        const float d = glm::distance(o.transform().position(), p);
-        if (d < nearest) {
-            nearest = d;
-            ground = &o;
-        }
-    }
+    engine::SceneObject* ground = groundBelow(p);
     if (!ground) {
         // Nothing to fall onto: home is what a child expects rather than an item left hanging.
         ResetMe();
@@ -393,7 +392,9 @@ void Interactable::ResetMe() {
     t.setRotation(originalRotation);
     isAllowToDrag = initAllowToDrag;
     ChangeMySortingOrderAccordingToPlace(initSortingOrder, kPlacedLayer);
-    if (toGround) {
+    // A full place with no floor below it: the item stays on its start point rather than
+    // look for a home that is not there again and again.
+    if (toGround && groundBelow(t.position())) {
         t.setParent(nullptr, true);
         DetectNearestGround(false);
     }

@@ -65,9 +65,9 @@ class Interactable : public engine::Behaviour {
     void PlayARandomPlaceOrItemSound(const std::vector<std::string>& PODSounds, bool isLoop,
                                      engine::AudioSource* mySource);
     void DetectNearestGround(bool onGround);
-    // Back to the start place at once.
     // Back to the start place at once. A start point another item has taken meanwhile is not
-    // shared: the item takes the nearest free point of that place, or the floor below it.
+    // shared: the item takes the nearest free point of that place, or the floor below it; with
+    // no floor below either, it stays on its start point.
     void ResetMe();
     void StartAction();
     void EndAction();

@@ -7,8 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
-#include "game/input/CameraController.h"
 #include "game/input/MainScript.h"
+#include "game/input/TouchClaim.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
 
@@ -89,7 +89,7 @@ void LockerObject::OnTouchBegin(engine::vec3 mousePosition) {
         // With doRayCast a turning locker takes only taps on itself, so that in a wide scene a
         // tap elsewhere (a pan, a pick-up) leaves it alone; without it, every tap turns it.
         if (doRayCast && !tapHitsSelf(mousePosition)) return;
-        CameraController::stop = true;
+        TouchClaim::claim();
         if (stop) return;
         stop = true;
         toggle();
@@ -106,7 +106,7 @@ void LockerObject::OnTouchBegin(engine::vec3 mousePosition) {
     const bool counts = (!doRayCast && bounds.contains2D(engine::vec2(w))) ||
                         (hit && shown && &hit->object() == shown);
     if (!counts) return;
-    CameraController::stop = true;
+    TouchClaim::claim();
     toggle();
 }
 

@@ -6,8 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
-#include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
+#include "game/input/TouchClaim.h"
 #include "game/interaction/Interactable.h"
 
 namespace park {
@@ -40,7 +40,7 @@ void ObjectGenerator::handOutSpare() {
 }
 
 void ObjectGenerator::onPress() {
-    CameraController::stop = true;
+    TouchClaim::claim();
     // Still busy with the last item: it is being dragged or released.
     if (ItemMover::selectedItem) return;
     playEffect(tappingSound);
@@ -88,7 +88,7 @@ void ObjectGenerator::onPress() {
 }
 
 void ObjectGenerator::onRelease() {
-    CameraController::stop = false;
+    TouchClaim::release();
 }
 
 void ObjectGenerator::contract(const ObjectGenerator& self, engine::SceneContract& need) {

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
+#include "game/audio/SourceControl.h"
 
 namespace park {
 
@@ -22,14 +23,7 @@ void PlacingObjectData::onStart() {
         // Items pass through areas; nothing pushes them.
         collider->setTrigger(true);
     }
-    if (isLoopType) {
-        auto& added = object().addComponent<engine::AudioSource>();
-        added.playOnStart = false;
-        myAudioSource = getComponent<engine::AudioSource>();
-        myAudioSource->playOnStart = false;
-        myAudioSource->loop = true;
-        myAudioSource->setVolume(ClipVolume);
-    }
+    if (isLoopType) myAudioSource = &addLoopingSource(object(), ClipVolume);
 }
 
 void PlacingObjectData::takeReferenceOrder() {
@@ -51,9 +45,7 @@ void PlacingObjectData::PlayObjectPlacedEvent(engine::Transform& pointObject) {
 }
 
 void PlacingObjectData::StopLoopSound() {
-    if (!myAudioSource) return;
-    myAudioSource->stop();
-    myAudioSource->clip.clear();
+    stopAndClear(myAudioSource.get());
 }
 
 void PlacingObjectData::contract(const PlacingObjectData& self, engine::SceneContract& need) {

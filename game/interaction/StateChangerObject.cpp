@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
 #include "game/audio/SoundManager.h"
-#include "game/input/CameraController.h"
+#include "game/input/TouchClaim.h"
 
 namespace park {
 
@@ -20,7 +20,7 @@ void StateChangerObject::onStart() {
 }
 
 void StateChangerObject::onPress() {
-    CameraController::stop = true;
+    TouchClaim::claim();
     // A restored scene may replay presses before this object's first frame.
     if (!isStarted()) takeOwnParts();
     playEffect(tappingSound);
@@ -42,7 +42,7 @@ void StateChangerObject::onPress() {
 }
 
 void StateChangerObject::onRelease() {
-    CameraController::stop = false;
+    TouchClaim::release();
 }
 
 void StateChangerObject::contract(const StateChangerObject& self, engine::SceneContract& need) {

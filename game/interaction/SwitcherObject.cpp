@@ -4,7 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
-#include "game/input/CameraController.h"
+#include "game/audio/SourceControl.h"
+#include "game/input/TouchClaim.h"
 
 namespace park {
 
@@ -19,13 +20,7 @@ void SwitcherObject::onStart() {
 void SwitcherObject::takeSource() {
     audioSourceObject = getComponent<engine::AudioSource>();
     if (auto* box = getComponent<engine::BoxCollider>()) box->setTrigger(true);
-    if (!audioSourceObject) {
-        auto& added = object().addComponent<engine::AudioSource>();
-        added.playOnStart = false;
-        added.loop = true;
-        added.setVolume(kAddedSourceVolume);
-        audioSourceObject = &added;
-    }
+    if (!audioSourceObject) audioSourceObject = &addLoopingSource(object(), kAddedSourceVolume);
 }
 
 engine::AudioSource* SwitcherObject::source() {
@@ -35,14 +30,11 @@ engine::AudioSource* SwitcherObject::source() {
 }
 
 void SwitcherObject::silence() {
-    if (engine::AudioSource* s = source()) {
-        s->stop();
-        s->clip.clear();
-    }
+    stopAndClear(source());
 }
 
 void SwitcherObject::onPress() {
-    CameraController::stop = true;
+    TouchClaim::claim();
     engine::AudioSource* s = source();
 
     if (!isParticleSystemBased) {
@@ -86,7 +78,7 @@ engine::Routine SwitcherObject::TurnOffSoundAfterTime(float timer) {
 }
 
 void SwitcherObject::onRelease() {
-    CameraController::stop = false;
+    TouchClaim::release();
 }
 
 void SwitcherObject::contract(const SwitcherObject& self, engine::SceneContract& need) {

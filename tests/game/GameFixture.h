@@ -13,6 +13,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputWiring.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -51,15 +52,7 @@ struct GameTest : ::testing::Test, Registered {
 
     GameTest() {
         Screen::setSize(1920, 1080);
-        auto& input = tw->module<Input>();
-        input.setScreenToWorld([](vec2 px) {
-            Camera* cam = Camera::main();
-            return cam ? cam->screenToWorld(px) : vec3(px, 0.0f);
-        });
-        input.setPointerTargets([](vec2 p) {
-            auto hits = Physics::overlapPointAll(p);
-            return std::vector<Component*>(hits.begin(), hits.end());
-        });
+        wireInputToCameraAndPhysics(tw->module<Input>());
         sprite("Background", 3840, 1080);
         sprite("Background10", 3840, 1000);
         sprite("Box", 100, 100);

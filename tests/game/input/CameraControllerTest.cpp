@@ -1,3 +1,11 @@
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "game/input/TouchClaim.h"
+#include "game/interaction/StateChangerObject.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -23,6 +31,25 @@ struct CameraControllerTest : GameTest {
         }
         tw.touchUp(0);
         tw.frames(2);
+    }
+};
+
+// A touch that begins at each point of the beat of fixed steps: frames of 1/60 s against steps
+// of 0.02 s repeat every six frames, one of them without a step. A UI button sits in the middle
+// of the screen and a cup up to the right.
+struct CameraPanBeatTest : CameraControllerTest, ::testing::WithParamInterface<int> {
+    static constexpr vec2 kButton{960, 540};
+    static constexpr vec2 kCup{4, 2};
+
+    CameraPanBeatTest() {
+        SceneObject& canvas = tw.object("Canvas");
+        canvas.addComponent<ui::Canvas>();
+        SceneObject& button = tw.object("Button", &canvas.transform());
+        button.addComponent<ui::UiRect>().size = {200, 100};
+        button.addComponent<ui::Image>();
+        button.addComponent<ui::Button>();
+        item("Cup", kCup, 5);
+        tw.frames(1 + GetParam());
     }
 };
 
@@ -72,7 +99,7 @@ TEST_F(CameraControllerTest, NoPanWhileAnotherComponentHandlesTheTouch) {
     swipe(px({1, 0}), px({-3, 0})); // picks up the cup and drags it
     EXPECT_FLOAT_EQ(cameraX(), 0.0f);
     settle();
-    CameraController::stop = true;
+    park::TouchClaim::claim();
     swipe({1200, 500}, {800, 500});
     EXPECT_FLOAT_EQ(cameraX(), 0.0f);
 }
@@ -104,3 +131,88 @@ TEST_F(CameraControllerTest, ThePanRunsInTheFixedStepAndMissesNoBeginning) {
     EXPECT_FLOAT_EQ(before, 0.0f);
     EXPECT_NEAR(cameraX(), 2.1f, 0.05f);
 }
+
+TEST_P(CameraPanBeatTest, ASwipeBegunOnTheUiNeverPansWhateverCameBefore) {
+    struct Before {
+        const char* name;
+        std::function<void(CameraPanBeatTest&)> play;
+        bool pans;
+    };
+    const Before cases[] = {
+        {"a dragged item",
+         [](CameraPanBeatTest& t) {
+             t.swipe(t.px(kCup), t.px({0, 2}));
+         },
+         false},
+        {"a tapped item", [](CameraPanBeatTest& t) { t.tap(kCup); }, false},
+        {"a pan",
+         [](CameraPanBeatTest& t) {
+             t.swipe({1200, 300}, {800, 300});
+         },
+         true},
+    };
+    for (const Before& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float start = cameraX();
+        c.play(*this);
+        settle();
+        // Four units, less a last move that fell in a frame without a fixed step.
+        if (c.pans)
+            EXPECT_NEAR(cameraX() - start, 3.8f, 0.25f);
+        else
+            EXPECT_FLOAT_EQ(cameraX(), start);
+        const float before = cameraX();
+        swipe(kButton, kButton + vec2(500, 0));
+        EXPECT_FLOAT_EQ(cameraX(), before);
+    }
+}
+
+TEST_P(CameraPanBeatTest, AFingerPutDownWhileAnItemIsBeingReleasedNeverPans) {
+    tw.touchDown(0, px(kCup));
+    tw.frame();
+    tw.touchMove(0, px({0, 2}));
+    tw.frames(2);
+    tw.touchUp(0);
+    tw.frame();
+    // Within the release delay, on the empty sky; moved once the cup has landed.
+    tw.touchDown(0, {1200, 300});
+    tw.frame();
+    tw.seconds(0.2);
+    for (int i = 1; i <= 10; ++i) {
+        tw.touchMove(0, {1200.0f - 40.0f * i, 300});
+        tw.frames(2);
+    }
+    tw.touchUp(0);
+    tw.frames(2);
+    EXPECT_FLOAT_EQ(cameraX(), 0.0f);
+}
+
+TEST_P(CameraPanBeatTest, AFingerOnATapObjectNeverPansWhenAnEarlierReleaseFreesThePan) {
+    SceneObject& lamp = at("Lamp", {-4, 2});
+    lamp.addComponent<SpriteRenderer>().setSpriteByName("Box");
+    lamp.addComponent<BoxCollider>();
+    auto& changer = lamp.addComponent<park::StateChangerObject>();
+    changer.isSpriteBased = true;
+    changer.arrayOfSpritesToChangeWith = {"Box"};
+    tw.frame();
+    // A tap on the sky picks nothing; its release frees the pan 0.1 s later, while the next
+    // finger is already held on the lamp.
+    tw.touchDown(0, {1200, 300});
+    tw.frame();
+    tw.touchUp(0);
+    tw.frame();
+    tw.touchDown(0, px({-4, 2}));
+    tw.frame();
+    tw.seconds(0.2);
+    EXPECT_FALSE(CameraController::stop);
+    for (int i = 1; i <= 10; ++i) {
+        tw.touchMove(0, px({-4, 2}) - vec2(40.0f * i, 0));
+        tw.frames(2);
+    }
+    tw.touchUp(0);
+    tw.frames(2);
+    EXPECT_FLOAT_EQ(cameraX(), 0.0f);
+    EXPECT_EQ(changer.touchCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFrameOfTheBeat, CameraPanBeatTest, ::testing::Range(0, 6));

@@ -215,6 +215,28 @@ TEST_F(InteractableTest, GoingHomeNeverSharesAStartPointThatWasTakenMeanwhile) {
     EXPECT_NEAR(cup.transform().position().y, -4.0f, 1e-3f);
 }
 
+TEST_F(InteractableTest, AFullPlaceWithNoFloorBelowKeepsTheItemOnItsStartPoint) {
+    ground("Lawn", {8, -4}, {4, 1}); // off to the side: nothing below the shelf
+    PlacingObjectData& shelf = area("Shelf", {-3, 2}, {3, 1}, 2);
+    Transform& p0 = *shelf.transform().child(0);
+    Transform& p1 = *shelf.transform().child(1);
+    Interactable& cup = item("Cup", {-3.5f, 2}, 0, &p0);
+    Interactable& mug = item("Mug", {-3, 6});
+    Interactable& jar = item("Jar", {-2, 6});
+    tw.frame();
+    const vec3 home = cup.transform().localPosition();
+    cup.transform().setParent(nullptr);
+    mug.transform().setParent(&p0);
+    jar.transform().setParent(&p1);
+
+    dropAt(cup, {-8, 3}); // nothing below: home, which is taken, in a full place
+    settle();
+    EXPECT_EQ(parentOf(cup), &p0);
+    EXPECT_EQ(cup.transform().localPosition(), home);
+    EXPECT_EQ(layer(cup.object()), "Default");
+    EXPECT_EQ(parentOf(mug), &p0) << "the one that took the point keeps it";
+}
+
 TEST_F(InteractableTest, WithoutTheDownwardLookTheItemFallsToTheNearestGroundOrGoesHome) {
     ground("Far", {0, -5}, {20, 1});
     ground("Near", {0, -2}, {20, 1});

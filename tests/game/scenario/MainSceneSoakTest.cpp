@@ -1,7 +1,8 @@
 // A child let loose on the park square: thousands of random taps and drags all over the screen.
 // After every drop has settled, every item must still exist and be somewhere it may be: on a
 // placement point of its own (never two on one point), inside an area without points, on a
-// floor, or back at its start place.
+// floor, or back at its start place. The same on a small fixture scene whose shelf has no floor
+// below it, where an item going home to a full shelf stays on its start point.
 
 #include <array>
 #include <cstdio>
@@ -54,10 +55,10 @@ const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hid
 
 class SoakRun {
 public:
-    SoakRun() {
+    explicit SoakRun(const char* content = PARKPLAY_SOURCE_CONTENT) {
         park::app::Options options;
         options.headless = true;
-        options.content = PARKPLAY_SOURCE_CONTENT;
+        options.content = content;
         options.dataDir = data_.path().string();
         options.logLevel = "error";
         options.seed = 2024;
@@ -67,8 +68,8 @@ public:
         session_->world().module<Input>().setSource(std::move(source));
     }
 
-    bool start() {
-        if (!session_->ready() || !session_->start("Main Scene")) return false;
+    bool start(const std::string& scene = "Main Scene") {
+        if (!session_->ready() || !session_->start(scene)) return false;
         for (const auto& root : session_->world().scene().roots())
             collect(*root);
         // The lockers settle their contents two seconds in.
@@ -124,7 +125,13 @@ public:
             const auto* interactable = o->getComponent<park::Interactable>();
             const Transform* parent = o->transform().parent();
             if (parent && points_.count(parent)) {
-                if (const auto other = taken.find(parent); other != taken.end())
+                const auto other = taken.find(parent);
+                // Home to a full place with no floor below, an item stays on its start point.
+                const bool home =
+                    sharedStartPoints_ && (atStart(*o, *interactable) ||
+                                           (other != taken.end() &&
+                                            atStart(*other->second.first, *other->second.second)));
+                if (other != taken.end() && !home)
                     out +=
                         fmt::format("{} and {} share the point {}; ", other->second.first->name(),
                                     item.name, paths::of(parent->object()));
@@ -134,6 +141,16 @@ public:
             if (!where.empty()) out += where + "; ";
         }
         return out;
+    }
+
+    void allowSharedStartPoints() { sharedStartPoints_ = true; }
+    // Where an object of the scene is now, on the screen; the origin when it is not found.
+    vec2 screenPointOf(const std::string& path) const {
+        const paths::Found f = paths::resolve(path, session_->world());
+        return f.object ? camera()->worldToScreen(f.object->transform().position()) : vec2(0.0f);
+    }
+    SceneObject* find(const std::string& path) const {
+        return paths::resolve(path, session_->world()).object;
     }
 
     Camera* camera() const { return Camera::main(); }
@@ -230,24 +247,22 @@ private:
     std::set<const Transform*> pointless_;
     std::vector<Ref<Collider>> floors_;
     long frameCount_ = 0;
+    bool sharedStartPoints_ = false;
 };
 
-TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
-    log::Capture logs;
-    SoakRun run;
-    ASSERT_TRUE(run.start());
-    ASSERT_GE(run.items().size(), 12u);
-
-    std::mt19937 random(7);
+// Random taps and drags on `run`, each followed by the check that every item is where it may
+// be; a failure names the last few actions. The tally of where the items were found.
+std::array<int, std::size_t(Place::Count)> soak(SoakRun& run, int actions, unsigned seed,
+                                                int& itemDrags) {
+    std::mt19937 random(seed);
     std::uniform_real_distribution<float> x(0.0f, 1920.0f), y(0.0f, 1080.0f);
     std::uniform_int_distribution<int> steps(3, 40);
     std::uniform_int_distribution<std::size_t> anyItem(0, run.items().size() - 1);
     std::array<int, std::size_t(Place::Count)> tally{};
-    int itemDrags = 0;
     // The last few actions, to tell how a failure came about.
     std::vector<std::string> history;
 
-    for (int action = 0; action < 2000; ++action) {
+    for (int action = 0; action < actions; ++action) {
         const vec2 to{x(random), y(random)};
         std::string what;
         switch (random() % 3) {
@@ -277,14 +292,34 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
         }
         history.push_back(fmt::format("{}: {}", action, what));
         if (history.size() > 6) history.erase(history.begin());
-        ASSERT_TRUE(run.settle()) << "an item never came to rest after\n"
+        EXPECT_TRUE(run.settle()) << "an item never came to rest after\n"
                                   << fmt::format("{}", fmt::join(history, "\n"));
         std::array<int, std::size_t(Place::Count)> now{};
         const std::string wrong = run.problems(now);
-        ASSERT_EQ(wrong, "") << "after\n" << fmt::format("{}", fmt::join(history, "\n"));
+        EXPECT_EQ(wrong, "") << "after\n" << fmt::format("{}", fmt::join(history, "\n"));
+        if (::testing::Test::HasFailure()) break;
         for (std::size_t k = 0; k < now.size(); ++k)
             tally[k] += now[k];
     }
+    return tally;
+}
+
+std::string summary(const std::array<int, std::size_t(Place::Count)>& tally) {
+    std::string out;
+    for (std::size_t k = 0; k < tally.size(); ++k)
+        out += fmt::format(" {} {},", kPlaceNames[k], tally[k]);
+    return out;
+}
+
+TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
+    log::Capture logs;
+    SoakRun run;
+    ASSERT_TRUE(run.start());
+    ASSERT_GE(run.items().size(), 12u);
+
+    int itemDrags = 0;
+    const auto tally = soak(run, 2000, 7, itemDrags);
+    ASSERT_FALSE(::testing::Test::HasFailure());
 
     // The log heard the game (its drop diagnostics), and nothing the scene asks for was missing
     // or refused along the way.
@@ -292,11 +327,39 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
     for (const log::Line& line : logs.lines())
         EXPECT_NE(line.level, log::Level::Error) << line.text;
 
-    std::string summary;
-    for (std::size_t k = 0; k < tally.size(); ++k)
-        summary += fmt::format(" {} {},", kPlaceNames[k], tally[k]);
     std::printf("soak: 2000 actions (%d aimed at items), %ld frames; item checks:%s\n", itemDrags,
-                run.frameCount(), summary.c_str());
+                run.frameCount(), summary(tally).c_str());
+}
+
+TEST(FullShelfSoak, AnItemGoingHomeToAFullShelfWithNoFloorBelowStaysOnItsStartPoint) {
+    log::Capture logs;
+    SoakRun run(PARKPLAY_TEST_FIXTURES "/soak");
+    ASSERT_TRUE(run.start("Full Shelf"));
+    run.allowSharedStartPoints();
+    ASSERT_EQ(run.items().size(), 3u);
+
+    // The cup to the lawn, the ball onto the cup's point, the cup let go of above the empty
+    // left: its home is taken, the shelf full, nothing below.
+    run.drag(run.screenPointOf("Shelf/Top/Point[0]/Cup"), run.camera()->worldToScreen({3, -2, 0}),
+             10);
+    ASSERT_TRUE(run.settle());
+    ASSERT_NE(run.find("Cup"), nullptr) << "on the lawn";
+    run.drag(run.screenPointOf("Ball"), run.screenPointOf("Shelf/Top/Point[0]"), 10);
+    ASSERT_TRUE(run.settle());
+    ASSERT_NE(run.find("Shelf/Top/Point[0]/Ball"), nullptr);
+    run.drag(run.screenPointOf("Cup"), run.camera()->worldToScreen({-8, 3, 0}), 10);
+    ASSERT_TRUE(run.settle());
+    EXPECT_NE(run.find("Shelf/Top/Point[0]/Cup"), nullptr) << "back on its start point";
+    std::array<int, std::size_t(Place::Count)> now{};
+    EXPECT_EQ(run.problems(now), "");
+
+    int itemDrags = 0;
+    const auto tally = soak(run, 500, 11, itemDrags);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    for (const log::Line& line : logs.lines())
+        EXPECT_NE(line.level, log::Level::Error) << line.text;
+    std::printf("soak on a full shelf: 500 actions (%d aimed at items); item checks:%s\n",
+                itemDrags, summary(tally).c_str());
 }
 
 } // namespace
