@@ -25,7 +25,7 @@ void release(std::shared_ptr<Ad>& held) {
     if (!held) return;
     auto old = std::move(held);
     held.reset();
-    sdkCall([&] { old->destroy(); });
+    (void)sdkCall([&] { old->destroy(); });
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void MobAdsNetwork::onDestroy() {
 }
 
 void MobAdsNetwork::forgetListener() {
-    if (services_) sdkCall([&] { services_->secondary().forgetListener(listenerKey()); });
+    if (services_) (void)sdkCall([&] { services_->secondary().forgetListener(listenerKey()); });
 }
 
 PrimaryAdsSdk& MobAdsNetwork::primary() const {
@@ -71,7 +71,7 @@ SecondaryAdsSdk& MobAdsNetwork::secondary() const {
 void MobAdsNetwork::InitializeAds() {
     if (initialized) return;
     PrimaryAdsSdk* sdk = &primary();
-    sdkCall([&] {
+    (void)sdkCall([&] {
         // The completion may come on any thread; the SDK's own hand-off brings it to the next
         // frame (the SDK is alive: it is the one calling). Should that hand-off fail, the
         // queue does the same, so the first requests are never lost.
@@ -88,7 +88,7 @@ void MobAdsNetwork::InitializeAds() {
         });
     });
     _gameId = VantorIdAndroid;
-    sdkCall([&] {
+    (void)sdkCall([&] {
         SecondaryAdsSdk& second = secondary();
         if (!second.isInitialized() && second.isSupported())
             second.initialize(_gameId, TestMode, this);
@@ -114,7 +114,7 @@ void MobAdsNetwork::finishInitialization() {
 void MobAdsNetwork::requestBanner(bool custom) {
     auto& view = custom ? customBannerView : bannerView;
     release(view);
-    sdkCall([&] {
+    (void)sdkCall([&] {
         view = custom
                    ? primary().createBanner(customBannerAdUnitId, BannerSize::MediumRectangle,
                                             _customBannerPosition)
@@ -138,7 +138,7 @@ void MobAdsNetwork::bannerLoaded(const std::weak_ptr<BannerView>& banner, bool c
     if (!view || banner.lock() != view) return;
     const BannerStatus status = custom ? statusOfCustomBanner : statusOfBanner;
     if (status == BannerStatus::Hide)
-        sdkCall([&] { view->hide(); });
+        (void)sdkCall([&] { view->hide(); });
     else if (custom)
         ShowCustomBanner();
     else
@@ -148,14 +148,14 @@ void MobAdsNetwork::bannerLoaded(const std::weak_ptr<BannerView>& banner, bool c
 void MobAdsNetwork::ShowBanner() {
     statusOfBanner = BannerStatus::Show;
     if (bannerView)
-        sdkCall([&] { bannerView->show(); });
+        (void)sdkCall([&] { bannerView->show(); });
     else
         requestBanner(false);
 }
 
 void MobAdsNetwork::HideBanner() {
     statusOfBanner = BannerStatus::Hide;
-    if (bannerView) sdkCall([&] { bannerView->hide(); });
+    if (bannerView) (void)sdkCall([&] { bannerView->hide(); });
 }
 
 // A destroyed view is forgotten, so that a later ShowBanner() asks for a new one.
@@ -166,14 +166,14 @@ void MobAdsNetwork::RemoveBanner() {
 void MobAdsNetwork::ShowCustomBanner() {
     statusOfCustomBanner = BannerStatus::Show;
     if (customBannerView)
-        sdkCall([&] { customBannerView->show(); });
+        (void)sdkCall([&] { customBannerView->show(); });
     else
         RequestCustomBanner();
 }
 
 void MobAdsNetwork::HideCustomBanner() {
     statusOfCustomBanner = BannerStatus::Hide;
-    if (customBannerView) sdkCall([&] { customBannerView->hide(); });
+    if (customBannerView) (void)sdkCall([&] { customBannerView->hide(); });
 }
 
 // --- interstitials ----------------------------------------------------------------------------
@@ -188,7 +188,7 @@ const std::string& MobAdsNetwork::interstitialUnit(int n) const {
 
 void MobAdsNetwork::requestInterstitial(int n) {
     release(slot(n));
-    sdkCall([&] {
+    (void)sdkCall([&] {
         primary().loadInterstitial(
             interstitialUnit(n), AdRequest{},
             [courier = courier_, n](std::shared_ptr<InterstitialAd> ad,
@@ -222,7 +222,7 @@ void MobAdsNetwork::interstitialClosed(int n) {
 }
 
 void MobAdsNetwork::ShowInterstitial() {
-    sdkCall([&] {
+    (void)sdkCall([&] {
         for (int n = 1; n <= 3; ++n)
             if (const auto& ad = slot(n); ad && ad->canShow()) {
                 ad->show();
@@ -239,24 +239,24 @@ void MobAdsNetwork::ShowInterstitial() {
 }
 
 void MobAdsNetwork::ShowVantorInterstitial() {
-    sdkCall([&] {
+    (void)sdkCall([&] {
         if (secondary().isInitialized()) secondary().show(InterstitialPlacementId, this);
     });
 }
 
 void MobAdsNetwork::LoadVantorInterstitial() {
-    sdkCall([&] { secondary().load(InterstitialPlacementId, this); });
+    (void)sdkCall([&] { secondary().load(InterstitialPlacementId, this); });
 }
 
 void MobAdsNetwork::LoadVantorRewarded() {
-    sdkCall([&] { secondary().load(RewardedPlacementId, this); });
+    (void)sdkCall([&] { secondary().load(RewardedPlacementId, this); });
 }
 
 // --- rewarded ---------------------------------------------------------------------------------
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
     release(rewardedAd);
-    sdkCall([&] {
+    (void)sdkCall([&] {
         primary().loadRewarded(
             rewardedAdUnitId, AdRequest{},
             [courier = courier_](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
@@ -296,7 +296,7 @@ void MobAdsNetwork::earned() {
 void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail) {
     successAction = std::move(Success);
     failAction = std::move(Fail);
-    sdkCall([&] {
+    (void)sdkCall([&] {
         if (isRewardedAdLoaded) {
             // Loaded but not held (a reload after a show is on its way): nothing is offered.
             if (rewardedAd && rewardedAd->canShow())
@@ -315,7 +315,7 @@ void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<
 }
 
 void MobAdsNetwork::ShowRewardedAd() {
-    sdkCall([&] {
+    (void)sdkCall([&] {
         if (rewardedAd && rewardedAd->canShow())
             rewardedAd->show([](const Reward&) {});
         else

@@ -7,9 +7,10 @@
 namespace park {
 
 // Runs calls into an ads SDK. What an SDK throws is logged with its own message and goes no
-// further: an ad never stops the game. False when something was thrown.
+// further: an ad never stops the game. False when something was thrown; a caller whose step
+// goes on either way says so with (void).
 template <class F>
-bool sdkCall(F&& calls) {
+[[nodiscard]] bool sdkCall(F&& calls) {
     try {
         calls();
         return true;

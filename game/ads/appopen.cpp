@@ -19,7 +19,7 @@ void appopen::onCreate() {
         instance = this;
     else
         world().destroy(object());
-    sdkCall([&] {
+    (void)sdkCall([&] {
         appStateSubscription_ = primary().subscribeAppState([courier = courier_](AppState state) {
             courier.post([state](appopen& self) { self.appStateChanged(state); });
         });
@@ -30,7 +30,7 @@ void appopen::onDestroy() {
     if (!appStateSubscription_) return;
     const auto id = *appStateSubscription_;
     appStateSubscription_.reset();
-    sdkCall([&] { primary().unsubscribeAppState(id); });
+    (void)sdkCall([&] { primary().unsubscribeAppState(id); });
 }
 
 PrimaryAdsSdk& appopen::primary() const {
@@ -40,7 +40,7 @@ PrimaryAdsSdk& appopen::primary() const {
 void appopen::LoadAd() {
     if (_appOpenAd) DestroyAd();
     engine::log::info("Loading app open ad.");
-    sdkCall([&] {
+    (void)sdkCall([&] {
         primary().loadAppOpen(
             _adUnitId, Orientation::Portrait, AdRequest{},
             [courier = courier_](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
@@ -62,13 +62,13 @@ void appopen::loaded(std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error
         return;
     }
     std::string response;
-    sdkCall([&] { response = ad->responseInfo().text(); });
+    (void)sdkCall([&] { response = ad->responseInfo().text(); });
     engine::log::info("App open ad loaded with response : {}", response);
     // Two loads in flight: the later answer replaces the earlier one, which is let go.
     if (_appOpenAd) {
         auto old = std::move(_appOpenAd);
         _appOpenAd.reset();
-        sdkCall([&] { old->destroy(); });
+        (void)sdkCall([&] { old->destroy(); });
     }
     _appOpenAd = ad;
     _expireTime = clock() + TIMEOUT;
@@ -107,13 +107,13 @@ void appopen::attachHandlers(AppOpenAd& ad) {
 
 void appopen::ShowAd() {
     bool show = false;
-    sdkCall([&] { show = _appOpenAd && _appOpenAd->canShow() && clock() < _expireTime; });
+    (void)sdkCall([&] { show = _appOpenAd && _appOpenAd->canShow() && clock() < _expireTime; });
     if (!show) {
         LoadAd();
         return;
     }
     engine::log::info("Showing app open ad.");
-    sdkCall([&] { _appOpenAd->show(); });
+    (void)sdkCall([&] { _appOpenAd->show(); });
 }
 
 void appopen::DestroyAd() {
@@ -121,12 +121,12 @@ void appopen::DestroyAd() {
     engine::log::info("Destroying app open ad.");
     auto ad = std::move(_appOpenAd);
     _appOpenAd.reset();
-    sdkCall([&] { ad->destroy(); });
+    (void)sdkCall([&] { ad->destroy(); });
 }
 
 void appopen::LogResponseInfo() {
     if (!_appOpenAd) return;
-    sdkCall([&] {
+    (void)sdkCall([&] {
         engine::log::info("App open ad response info : {}", _appOpenAd->responseInfo().text());
     });
 }
