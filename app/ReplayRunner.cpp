@@ -43,8 +43,9 @@ int ReplayRunner::run() {
     std::string scene = session_.firstScene();
     std::size_t i = 0;
     try {
-        // Settings that must come before the first frame.
-        for (; i < script_.commands.size(); ++i) {
+        // The settings at the top, in any order, before the scene starts: the random numbers
+        // and the network are as they say from the scene's first moment.
+        for (; i < script_.settings; ++i) {
             const ReplayCommand& c = script_.commands[i];
             if (c.verb == "screen")
                 engine::Screen::setSize(static_cast<int>(c.numbers[0]),
@@ -54,7 +55,7 @@ int ReplayRunner::run() {
             else if (c.verb == "start")
                 scene = c.texts[0];
             else
-                break;
+                execute(c);
         }
         session_.setFrameTime(1.0f / static_cast<float>(fps_));
         auto source = std::make_unique<engine::ScriptedInput>();
@@ -82,9 +83,15 @@ int ReplayRunner::run() {
     return 0;
 }
 
+void ReplayRunner::step() {
+    session_.frame();
+    if (afterFrame_ && !afterFrame_())
+        throw Stop{2, fmt::format("line {}: the window was closed before the end", line_)};
+}
+
 void ReplayRunner::frames(long n) {
     for (long k = 0; k < n; ++k)
-        session_.frame();
+        step();
 }
 
 void ReplayRunner::seconds(double s) {
@@ -130,12 +137,13 @@ void ReplayRunner::moveFinger(int finger, vec2 to, std::optional<double> over) {
     for (long k = 1; k <= n; ++k) {
         const vec2 p = from + (to - from) * (static_cast<float>(k) / static_cast<float>(n));
         input_->fingerMove(finger, p);
-        session_.frame();
+        step();
     }
     fingers_[finger] = to;
 }
 
 void ReplayRunner::execute(const ReplayCommand& c) {
+    line_ = c.line;
     const std::string& v = c.verb;
     if (v == "screen" || v == "fps" || v == "start") {
         throw Stop{2, fmt::format("line {}: \"{}\" must come before the first frame", c.line, v)};

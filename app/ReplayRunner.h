@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,12 +18,16 @@ class ScriptedInput;
 
 namespace park::app {
 
-// Plays a replay script on a session headless: 0 when it ran to its end and every expect
-// held, 1 when an expect failed, 2 when a line could not be carried out.
+// Plays a replay script on a session at the script's fixed frame time: 0 when it ran to its
+// end and every expect held, 1 when an expect failed, 2 when a line could not be carried out.
 class ReplayRunner {
 public:
     ReplayRunner(Session& session, const ReplayScript& script, Trace* trace);
     int run();
+
+    // Called after every frame, to show it (a window paced to real time); false ends the
+    // replay at the line being played, with status 2. Headless there is none.
+    void setAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
 private:
     struct Stop {
@@ -32,6 +37,7 @@ private:
 
     void execute(const ReplayCommand& c);
     void expect(const ReplayCommand& c);
+    void step();
     void frames(long n);
     void seconds(double s);
     void moveFinger(int finger, engine::vec2 to, std::optional<double> over);
@@ -46,6 +52,8 @@ private:
     engine::ScriptedInput* input_ = nullptr;
     engine::log::Capture logs_;
     std::map<int, engine::vec2> fingers_;
+    std::function<bool()> afterFrame_;
+    int line_ = 0;
     int fps_ = 60;
     bool started_ = false;
 };

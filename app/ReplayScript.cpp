@@ -206,11 +206,16 @@ void parseExpect(Reader& r, ReplayCommand& c) {
     }
 }
 
-void parseLine(Reader& r, ReplayCommand& c, bool& framesRan) {
+// `settingsOver`: a command other than a setting has been read, so the scene has started by
+// the time this line runs.
+void parseLine(Reader& r, ReplayCommand& c, bool& framesRan, bool settingsOver) {
     c.verb = r.word("a command");
     const std::string& v = c.verb;
     auto beforeFirstFrame = [&] {
         if (framesRan) throw Failure{fmt::format("\"{}\" must come before the first frame", v)};
+        if (settingsOver)
+            throw Failure{fmt::format(
+                "\"{}\" must come before the first frame, with the settings at the top", v)};
     };
     if (v == "screen") {
         beforeFirstFrame();
@@ -287,6 +292,18 @@ std::string ReplayError::text() const {
     return fmt::format("line {}: {}", line, message);
 }
 
+bool ReplayScript::isSetting(std::string_view verb) {
+    return verb == "screen" || verb == "fps" || verb == "seed" || verb == "offline" ||
+           verb == "online" || verb == "start";
+}
+
+const ReplayCommand* ReplayScript::setting(std::string_view verb) const {
+    const ReplayCommand* found = nullptr;
+    for (std::size_t i = 0; i < settings; ++i)
+        if (commands[i].verb == verb) found = &commands[i];
+    return found;
+}
+
 ReplayScript ReplayScript::parse(std::string_view text) {
     ReplayScript script;
     bool framesRan = false;
@@ -303,7 +320,9 @@ ReplayScript ReplayScript::parse(std::string_view text) {
                 Reader r(std::move(tokens));
                 ReplayCommand c;
                 c.line = lineNo;
-                parseLine(r, c, framesRan);
+                const bool settingsOver = script.settings < script.commands.size();
+                parseLine(r, c, framesRan, settingsOver);
+                if (!settingsOver && isSetting(c.verb)) ++script.settings;
                 script.commands.push_back(std::move(c));
             }
         } catch (const Failure& f) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,14 @@ struct ReplayError {
 struct ReplayScript {
     std::vector<ReplayCommand> commands;
     std::optional<ReplayError> error;
+    // How many commands at the top are settings (screen, fps, seed, offline, online, start, in
+    // any order): they are carried out before the scene starts.
+    std::size_t settings = 0;
 
     static ReplayScript parse(std::string_view text);
+    static bool isSetting(std::string_view verb);
+    // The last of the settings with this verb, or none.
+    const ReplayCommand* setting(std::string_view verb) const;
 };
 
 } // namespace park::app

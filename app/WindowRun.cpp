@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
+#include "app/ReplayRunner.h"
+#include "app/ReplayScript.h"
 #include "app/Session.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Screen.h"
@@ -36,6 +39,15 @@ void findArt() {
         }
     }
     engine::sdl::PaintSettings::setArtFolder(PARKPLAY_BUILT_ART_DIR);
+}
+
+// Sounds on the mixer: synthesised at build time beside the built pictures.
+void useMixer(engine::World& world) {
+    std::filesystem::path sounds = engine::sdl::PaintSettings::artFolder().parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(sounds / "sounds", ec)) sounds = engine::Content::root();
+    if (auto audio = engine::sdl::MixerAudioBackend::open(sounds))
+        world.module<engine::AudioSystem>().setBackend(std::move(audio));
 }
 
 struct AdHook {
@@ -74,12 +86,7 @@ int runWindow(Session& session) {
     engine::World& world = session.world();
     window.attachInput(world.module<engine::Input>());
     // Before the scene starts, so that sounds played on its start are heard.
-    // The sounds are synthesised at build time beside the built pictures.
-    std::filesystem::path sounds = engine::sdl::PaintSettings::artFolder().parent_path();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(sounds / "sounds", ec)) sounds = engine::Content::root();
-    if (auto audio = engine::sdl::MixerAudioBackend::open(sounds))
-        world.module<engine::AudioSystem>().setBackend(std::move(audio));
+    useMixer(world);
     if (!session.start(session.firstScene())) return 2;
 
     using Clock = std::chrono::steady_clock;
@@ -99,6 +106,51 @@ int runWindow(Session& session) {
     }
     if (!options.screenshot.empty() && !saveScreenshot(session, options.screenshot)) return 1;
     return 0;
+}
+
+int runReplayInWindow(Session& session, const ReplayScript& script, Trace* trace) {
+    findArt();
+    // The replay's screen, not the window's: the run is the one headless plays, only shown.
+    int width = engine::Screen::width();
+    int height = engine::Screen::height();
+    if (const ReplayCommand* screen = script.setting("screen")) {
+        width = static_cast<int>(screen->numbers[0]);
+        height = static_cast<int>(screen->numbers[1]);
+    }
+    engine::sdl::WindowOptions wo;
+    wo.width = width;
+    wo.height = height;
+    wo.fullscreen = session.options().fullscreen;
+    wo.title = "parkplay replay";
+    engine::sdl::Window window(wo);
+    if (!window.isOpen()) {
+        std::fprintf(stderr, "parkplay: the window cannot open; try --headless\n");
+        return 2;
+    }
+    engine::Screen::setSize(width, height);
+    // The ads show as they play headless; the viewer cannot close one.
+    if (adHook().state) window.ads().set(adHook().state, [] {});
+    // The replay's scripted input stays the input: the window's own events only close it.
+    useMixer(session.world());
+
+    using Clock = std::chrono::steady_clock;
+    auto due = Clock::now();
+    ReplayRunner runner(session, script, trace);
+    runner.setAfterFrame([&] {
+        if (!window.pumpEvents()) return false;
+        window.layout();
+        engine::Screen::setSize(width, height);
+        window.present(session.world());
+        due += std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(session.frameTime()));
+        const auto now = Clock::now();
+        if (due > now)
+            std::this_thread::sleep_until(due);
+        else if (now - due > std::chrono::milliseconds(250))
+            due = now; // fell far behind (a slow machine): go on from here, not in a rush
+        return true;
+    });
+    return runner.run();
 }
 
 bool saveScreenshot(Session& session, const std::string& path) {

@@ -8,6 +8,8 @@
 namespace park::app {
 
 class Session;
+class Trace;
+struct ReplayScript;
 
 // Whether the game can open a window here (a display that shows something).
 bool displayAvailable();
@@ -17,6 +19,12 @@ bool displayAvailable();
 // the real frame time (at most 1/15 s) and is painted. Saves --screenshot at the end. The
 // exit status.
 int runWindow(Session& session);
+
+// Plays a replay in a window for looking at it: the replay's input at the replay's fixed frame
+// time and screen size, as headless, each frame painted and paced to real time. The window
+// quits at the end of the script; the exit status is the replay's (2 if the window is closed
+// before the end).
+int runReplayInWindow(Session& session, const ReplayScript& script, Trace* trace);
 
 // The window's "test ad" layer: drawn over the game while `state` says an ad shows; its close
 // control calls `onClose`. Set before runWindow; without it no ad is ever drawn.

@@ -21,7 +21,20 @@ using namespace park::app;
 // Where a play without a display leaves what it saw.
 constexpr const char* kHeadlessPlayFolder = "out/play";
 
-int playReplay(Session& session, const Options& options, Trace* trace) {
+// What the window's test-ad layer draws: the simulated ad showing now, if any.
+engine::sdl::AdLayer::StateProvider adState(engine::ads::AdServices& ads) {
+    return [&ads] {
+        engine::sdl::AdState state;
+        if (auto view = ads.overlay().current()) {
+            state.showing = true;
+            state.kind = engine::ads::kindName(view->kind);
+            state.secondsLeft = view->closeAvailable ? 0.0f : view->secondsLeft;
+        }
+        return state;
+    };
+}
+
+int playReplay(Session& session, const Options& options, Trace* trace, bool inWindow) {
     std::ifstream in(options.replay, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -31,6 +44,7 @@ int playReplay(Session& session, const Options& options, Trace* trace) {
                      script.error->text().c_str());
         return 2;
     }
+    if (inWindow) return runReplayInWindow(session, script, trace);
     return ReplayRunner(session, script, trace).run();
 }
 
@@ -60,9 +74,12 @@ int main(int argc, char** argv) {
     if (!parsed.options) return parsed.exitStatus;
     Options options = *parsed.options;
 
-    // Without a display a play goes on headless and keeps its trace and a screenshot.
-    const bool windowed = !options.headless && options.replay.empty() && !options.validate;
-    const bool fallback = windowed && !displayAvailable();
+    // Without a display a play goes on headless and keeps its trace and a screenshot; a replay
+    // simply plays headless.
+    const bool replay = !options.replay.empty();
+    const bool shown = !options.headless && !options.validate && displayAvailable();
+    const bool windowed = !options.headless && !replay && !options.validate;
+    const bool fallback = windowed && !shown;
     if (fallback) {
         if (options.trace.empty()) options.trace = std::string(kHeadlessPlayFolder) + "/trace";
         if (options.screenshot.empty())
@@ -83,24 +100,17 @@ int main(int argc, char** argv) {
         session.world().module<engine::SceneManager>().sceneActivated.add(trace.get(),
                                                                           &Trace::onSceneActivated);
     }
-    if (!options.replay.empty()) return playReplay(session, options, trace.get());
+    auto& ads = session.world().module<engine::ads::AdServices>();
+    if (replay) {
+        if (shown) showAdsWith(adState(ads), [] {});
+        return playReplay(session, options, trace.get(), shown);
+    }
     if (windowed && !fallback) {
         // In a window the player closes a simulated ad; it shows as the test-ad layer.
-        auto& ads = session.world().module<engine::ads::AdServices>();
         auto settings = ads.overlay().settings();
         settings.autoCloseSeconds.reset();
         ads.overlay().setSettings(settings);
-        showAdsWith(
-            [&ads] {
-                engine::sdl::AdState state;
-                if (auto view = ads.overlay().current()) {
-                    state.showing = true;
-                    state.kind = engine::ads::kindName(view->kind);
-                    state.secondsLeft = view->closeAvailable ? 0.0f : view->secondsLeft;
-                }
-                return state;
-            },
-            [&ads] { ads.overlay().close(); });
+        showAdsWith(adState(ads), [&ads] { ads.overlay().close(); });
         return runWindow(session);
     }
     return playHeadless(session, options, trace.get(), options.screenshot);

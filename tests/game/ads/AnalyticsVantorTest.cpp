@@ -50,44 +50,15 @@ TEST_F(AnalyticsVantorTest, EachReportIsOneFlushedEventWithItsOneParameter) {
     auto ads = [](S s, A a, std::string v) {
         return [=] { AnalyticsVantor::EventReportAds(s, a, v); };
     };
+    // The game's senders of these texts (coins, mini-games, rewarded videos) test their own
+    // texts; here only what a report does with any text: it goes out as it stands.
     const Case cases[] = {
-        {"item bought", game(S::Coins, G::UnlockItems, std::string("  ") + "Swing"), "Coins",
-         "UnlockItems", "  Swing"},
-        {"mini-game panel", game(S::MiniGame, G::MiniGameSelection, "Mini Game Selection Activate"),
-         "MiniGame", "MiniGameSelection", "Mini Game Selection Activate"},
-        {"burger won", game(S::MiniGame, G::GameCompleted, "Mini Game Burger Completed "),
-         "MiniGame", "GameCompleted", "Mini Game Burger Completed "},
-        {"burger lost", game(S::MiniGame, G::GameFailed, "Mini Game Burger Fail"), "MiniGame",
-         "GameFailed", "Mini Game Burger Fail"},
-        {"burger again", game(S::MiniGame, G::PlayingAgain, "Mini Game Burger Again"), "MiniGame",
-         "PlayingAgain", "Mini Game Burger Again"},
-        {"bowl won", game(S::MiniGame, G::GameCompleted, "Mini Game Bowl Completed "), "MiniGame",
-         "GameCompleted", "Mini Game Bowl Completed "},
-        {"bowl again", game(S::MiniGame, G::PlayingAgain, "Mini Game Bowl Again"), "MiniGame",
-         "PlayingAgain", "Mini Game Bowl Again"},
-        {"cards won", game(S::MiniGame, G::GameCompleted, "Mini Game CardMatching Completed "),
-         "MiniGame", "GameCompleted", "Mini Game CardMatching Completed "},
-        {"cards lost", game(S::MiniGame, G::GameFailed, "Mini Game CardMatching Fail"), "MiniGame",
-         "GameFailed", "Mini Game CardMatching Fail"},
-        {"cards again", game(S::MiniGame, G::PlayingAgain, "Mini Game MatchCard Again"), "MiniGame",
-         "PlayingAgain", "Mini Game MatchCard Again"},
-        {"bomb won", game(S::MiniGame, G::GameCompleted, "Mini Game Bomb Completed "), "MiniGame",
-         "GameCompleted", "Mini Game Bomb Completed "},
-        {"bomb lost", game(S::MiniGame, G::GameFailed, "Mini Game Bomb Fail"), "MiniGame",
-         "GameFailed", "Mini Game Bomb Fail"},
-        {"bomb again", game(S::MiniGame, G::PlayingAgain, "Mini Game Bomb Again"), "MiniGame",
-         "PlayingAgain", "Mini Game Bomb Again"},
-        {"rating button", game(S::GamePlay, G::RateGame, "Bird Btn Clicked"), "GamePlay",
-         "RateGame", "Bird Btn Clicked"},
-        {"video button", ads(S::Ads, A::RewardedButtonClicked, "Flying Btn Clicked"), "Ads",
-         "RewardedButtonClicked", "Flying Btn Clicked"},
-        {"video requested", ads(S::Ads, A::RewardedAdStart, "Reward Ad Start"), "Ads",
-         "RewardedAdStart", "Reward Ad Start"},
-        {"reward granted", ads(S::Ads, A::RewardCompleted, "Rewarded Ad Completed"), "Ads",
-         "RewardCompleted", "Rewarded Ad Completed"},
-        {"video failed", ads(S::Ads, A::RewardedAdFail, "Reward Ad Fail"), "Ads", "RewardedAdFail",
+        {"a game report", game(S::MiniGame, G::GameCompleted, "  Mini Game x "), "MiniGame",
+         "GameCompleted", "  Mini Game x "},
+        {"an ads report", ads(S::Ads, A::RewardedAdFail, "Reward Ad Fail"), "Ads", "RewardedAdFail",
          "Reward Ad Fail"},
-        {"any text", game(S::MiniGame, G::GameCompleted, "x"), "MiniGame", "GameCompleted", "x"},
+        {"a short report", [] { AnalyticsVantor::EventReport(S::Coins, G::CoinsDetails); }, "Coins",
+         "CoinsDetails", "None"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sender);
@@ -210,8 +181,23 @@ TEST_F(AnalyticsVantorTest, QuittingIsReportedFromTheActiveScene) {
     EXPECT_EQ(memory.events()[0].parameters, (Parameters{{"QuitedGame", "Rides Menu"}}));
 }
 
-TEST(AnalyticsVantorWithoutWorld, AReportWithNoWorldIsDropped) {
+TEST(AnalyticsVantorWithoutWorld, AReportWithNoWorldIsDroppedQuietlyAndNotKeptForLater) {
+    gametest::GameRegistered registered;
     ASSERT_FALSE(engine::World::exists());
-    AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart, "x");
-    AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart);
+    engine::log::Capture logs;
+    EXPECT_NO_THROW({
+        AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart,
+                                     "x");
+        AnalyticsVantor::EventReportAds(analyticsScenes::Ads, analyticsAdsEvents::Banner, "y");
+        AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::SceneStart);
+    });
+    for (const engine::log::Line& line : logs.lines())
+        ADD_FAILURE() << "logged: " << line.text;
+
+    // The next world's service hears only its own reports.
+    engine::harness::TestWorld tw;
+    MemoryAnalytics& memory = tw->module<engine::analytics::Analytics>().useMemory();
+    AnalyticsVantor::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::RateGame, "z");
+    ASSERT_EQ(memory.events().size(), 1u);
+    EXPECT_EQ(memory.events()[0].parameters, (Parameters{{"RateGame", "z"}}));
 }

@@ -1,14 +1,20 @@
+#include <gtest/gtest.h>
+
 #include "engine/core/Statics.h"
 #include "game/audio/AudioSounds.h"
 #include "game/audio/Soundsss.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/kits/GameWorld.h"
+#include "tests/game/kits/SoundsKit.h"
 
 using namespace parktest;
 using park::SoundManager;
 
 namespace {
 
-struct SoundManagerTest : GameTest {
+// The sound manager alone: no view, no mover.
+struct SoundManagerTest : ::testing::Test, GameWorld, SoundsKit {
+    SoundManagerTest() : SoundsKit(tw) {}
+
     AudioSource& effects() { return *sounds->effectSource; }
     AudioSource& loop() { return *sounds->loopSource; }
     int playing(const std::string& clip) {

@@ -86,6 +86,29 @@ TEST_F(CameraControllerTest, TheViewFollowsTheFingerWithinTheLimits) {
     EXPECT_NEAR(pan->minimumX(), -19.2f + 9.6f, 1e-3f);
 }
 
+TEST_F(CameraControllerTest, APanPinnedAtALimitComesBackOnlyOnceTheTravelIsInside) {
+    tw.frame();
+    struct Step {
+        float fingerX; // screen pixels; the finger began at 200
+        float cameraX;
+    };
+    // 100 pixels a unit: the camera is 0 minus the travel, within -9.6 and 9.6.
+    const Step steps[] = {{1200, -9.6f}, {1800, -9.6f}, {1300, -9.6f}, {1100, -9.0f},
+                          {500, -3.0f},  {250, -0.5f},  {-900, 9.6f},  {-500, 7.0f}};
+    tw.touchDown(0, {200, 500});
+    tw.frame();
+    for (const Step& s : steps) {
+        // Moved in two frames running, so that a fixed step sees it; the first one pixel short.
+        tw.touchMove(0, {s.fingerX + 1.0f, 500});
+        tw.frame();
+        tw.touchMove(0, {s.fingerX, 500});
+        tw.frame();
+        EXPECT_NEAR(cameraX(), s.cameraX, 0.011f) << s.fingerX;
+    }
+    tw.touchUp(0);
+    tw.frames(2);
+}
+
 TEST_F(CameraControllerTest, ASmallMoveIsADeadZone) {
     tw.frame();
     swipe({960, 500}, {965, 500}); // 0.05 units

@@ -158,6 +158,21 @@ TEST_F(ItemMoverTest, TheDragKeepsTheGrabOffsetAndStaysWithinTheBackgroundsHeigh
     EXPECT_NEAR(pos(ball.object()).x, 15.0f, 1e-4f);
 }
 
+TEST_F(ItemMoverTest, TheHeightLimitsAreMeasuredFromTheCamerasHeight) {
+    camera->transform().setPosition({3, 2, -10});
+    Interactable& ball = item("Ball", {3, 2});
+    press({3.3f, 2.2f});
+    struct Case {
+        float fingerY;
+        float itemY;
+    };
+    const Case cases[] = {{12.2f, 2.0f + 5.4f}, {-12.2f, 2.0f - 5.4f}, {4.2f, 4.0f}};
+    for (const Case& c : cases) {
+        moveTo({3.3f, c.fingerY});
+        EXPECT_NEAR(pos(ball.object()).y, c.itemY, 1e-4f) << c.fingerY;
+    }
+}
+
 TEST_F(ItemMoverTest, ScaleFollowsTheHeightBetweenTheLimits) {
     struct Case {
         float y;

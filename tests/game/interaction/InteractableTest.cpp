@@ -115,6 +115,31 @@ TEST_F(InteractableTest, TheNearTestComesBeforeTheDownwardTest) {
     EXPECT_TRUE(tw.logs().contains("We raycasted and get an area with points or nor.."));
 }
 
+TEST_F(InteractableTest, OfTwoFreeAreasTouchingTheItemTheQuerysFirstTakesItWhateverTheList) {
+    PlacingObjectData& left = area("Left", {0, 0}, {2, 2}, 2);
+    PlacingObjectData& right = area("Right", {0.5f, 0}, {2, 2}, 2);
+    Interactable& cup = item("Cup", {-6, 3});
+    Interactable& mug = item("Mug", {-6, 3});
+    allow(cup, {&left, &right});
+    allow(mug, {&right, &left});
+    tw.frame();
+    const vec2 drop{0.25f, 0};
+    // The first drop area the landing test's own query reports at the drop point.
+    auto firstInQuery = [&]() -> PlacingObjectData* {
+        for (Collider* c : Physics::overlapCircle(drop, 0.25f))
+            if (auto* a = c->getComponent<PlacingObjectData>()) return a;
+        return nullptr;
+    };
+    for (Interactable* it : {&cup, &mug}) {
+        SCOPED_TRACE(it->object().name());
+        PlacingObjectData* first = firstInQuery();
+        ASSERT_NE(first, nullptr);
+        dropAt(*it, drop);
+        ASSERT_NE(parentOf(*it), nullptr);
+        EXPECT_EQ(parentOf(*it)->parent(), &first->transform());
+    }
+}
+
 TEST_F(InteractableTest, AreasThatAreFullOrDisabledAreSkipped) {
     PlacingObjectData& full = area("Full", {0, 0}, {2, 2}, 1);
     PlacingObjectData& off = area("Off", {0, 0}, {2, 2}, 1);
