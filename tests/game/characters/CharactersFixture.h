@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/game/kits/CameraKit.h"
+#include "tests/game/kits/MoverKit.h"
+#include "tests/game/kits/SoundsKit.h"
+
+namespace parktest {
+
+// Characters are dragged like items, onto seats and the panel, and play their sounds: the whole
+// pretend-play scene in miniature.
+struct CharactersTest : ::testing::Test, GameWorld, CameraKit, SoundsKit, MoverKit {
+    CharactersTest() : CameraKit(tw), SoundsKit(tw), MoverKit(tw, *this) {
+        addDispatcher(tw);
+        addMover();
+    }
+};
+
+} // namespace parktest
