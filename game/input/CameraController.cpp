@@ -70,7 +70,8 @@ void CameraController::endPan() {
 void CameraController::onUpdate() {
     if (engine::Input::touchCount() != 1) return;
     const engine::TouchPhase phase = engine::Input::touch(0).phase;
-    if (phase == engine::TouchPhase::Began && beganHandledFrame_ != engine::Time::frame())
+    // Not for a touch claimed already: it may be claimed before or after this update.
+    if (phase == engine::TouchPhase::Began && !stop && beganHandledFrame_ != engine::Time::frame())
         beganPending_ = true;
     // Lifted in a frame without a fixed step, or while the pan is paused: a pan left running
     // would move the view from its old start under the next finger that the pan refuses.

@@ -120,20 +120,17 @@ TEST_F(InteractableTest, OfTwoFreeAreasTouchingTheItemTheQuerysFirstTakesItWhate
     PlacingObjectData& right = area("Right", {0.5f, 0}, {2, 2}, 2);
     Interactable& cup = item("Cup", {-6, 3});
     Interactable& mug = item("Mug", {-6, 3});
-    allow(cup, {&left, &right});
-    allow(mug, {&right, &left});
     tw.frame();
     const vec2 drop{0.25f, 0};
-    // The first drop area the landing test's own query reports at the drop point.
-    auto firstInQuery = [&]() -> PlacingObjectData* {
-        for (Collider* c : Physics::overlapCircle(drop, 0.25f))
-            if (auto* a = c->getComponent<PlacingObjectData>()) return a;
-        return nullptr;
-    };
     for (Interactable* it : {&cup, &mug}) {
         SCOPED_TRACE(it->object().name());
-        PlacingObjectData* first = firstInQuery();
+        // The first drop area the landing test's own query reports at the drop point, listed
+        // last by the item.
+        PlacingObjectData* first = nullptr;
+        for (Collider* c : Physics::overlapCircle(drop, 0.25f))
+            if ((first = c->getComponent<PlacingObjectData>())) break;
         ASSERT_NE(first, nullptr);
+        allow(*it, {first == &left ? &right : &left, first});
         dropAt(*it, drop);
         ASSERT_NE(parentOf(*it), nullptr);
         EXPECT_EQ(parentOf(*it)->parent(), &first->transform());
