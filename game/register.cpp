@@ -11,6 +11,7 @@
 #include "game/audio/AudioSounds.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
+#include "game/feedback/register.h"
 #include "game/input/CameraController.h"
 #include "game/input/ItemMover.h"
 #include "game/input/MainScript.h"
@@ -70,6 +71,9 @@ void registerGame() {
 
     // Ads and analytics.
     registerAds();
+
+    // Feedback.
+    registerFeedback();
 }
 
 } // namespace park

@@ -1,0 +1,24 @@
+#include "game/feedback/LockerSparkles.h"
+
+namespace park {
+
+void LockerSparkles::onEnable() {
+    // A locker may have turned while this was off; that turn is not an opening seen now.
+    seen_ = false;
+}
+
+void LockerSparkles::onUpdate() {
+    if (!locker) return;
+    const bool open = locker->CurrentState() == lockerState::open;
+    const bool opened = seen_ && open && !wasOpen_;
+    wasOpen_ = open;
+    seen_ = true;
+    if (!opened) return;
+    if (!sparkles) sparkles = getComponent<engine::ParticleSystem>();
+    if (!sparkles) return;
+    sparkles->stop();
+    sparkles->play();
+    ++openings;
+}
+
+} // namespace park

@@ -1,0 +1,16 @@
+#include "game/feedback/register.h"
+
+#include "engine/scene/Registry.h"
+#include "game/feedback/HeldItemShadow.h"
+#include "game/feedback/LandingPuff.h"
+#include "game/feedback/LockerSparkles.h"
+
+namespace park {
+
+void registerFeedback() {
+    engine::Registry::add<HeldItemShadow>();
+    engine::Registry::add<LandingPuff>();
+    engine::Registry::add<LockerSparkles>();
+}
+
+} // namespace park
