@@ -13,6 +13,7 @@ void registerGame() {
     registerShell();
     registerAudio();
     registerAds();
+    registerFeedback();
 }
 
 } // namespace park

@@ -17,5 +17,7 @@ void registerEconomy();
 void registerShell();
 void registerAudio();
 void registerAds();
+// Looks that follow what the game does and change none of it.
+void registerFeedback();
 
 } // namespace park

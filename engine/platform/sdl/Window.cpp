@@ -65,6 +65,8 @@ Window::Window(const WindowOptions& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, w, h, flags);
+    windowed_ = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                 w, h};
     if (!window_) {
         log::error("window: cannot open a {}x{} window ({})", w, h, SDL_GetError());
         return;
@@ -185,7 +187,19 @@ void Window::present(const World& world) {
 
 void Window::toggleFullscreen() {
     if (!window_) return;
-    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullscreen()) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
+            log::info("window: full screen");
+        return;
+    }
+    if (SDL_SetWindowFullscreen(window_, 0) != 0) return;
+    // Some systems leave the window at the full screen's size when it goes back; it returns
+    // to the size and place it had, so the picture is the one it was.
+    SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    log::info("window: back to {}x{}", windowed_.width, windowed_.height);
 }
 
 bool Window::fullscreen() const {

@@ -74,6 +74,11 @@ private:
     AdLayer ads_;
     bool adShown_ = false;
     std::uint64_t lastPresent_ = 0;
+    // Where the window was, and how big, before it went full screen: leaving full screen
+    // puts it back there.
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+    } windowed_;
 };
 
 } // namespace engine::sdl
