@@ -8,52 +8,16 @@ fixture=$1
 content=$2
 work=$3
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (apt-get install xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (apt-get install xdotool)"
-
+. "$(dirname "$0")/xvfb.sh"
+need xdotool xdotool
 rm -rf "$work"
 mkdir -p "$work"
-display=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || skip "no free X display number"
+start_xvfb "$work"
 
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-app=""
-cleanup() {
-    if [ -n "$app" ]; then kill "$app" 2>/dev/null; fi
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$display" ] || { cat "$work/xvfb.log"; skip "Xvfb did not start"; }
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-# Under the sanitizers, no leak check for this process: the display stack (the desktop bus, the
-# GL driver's compiled code) keeps allocations until exit. The painter, input and sound are
-# leak-checked by platform_tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$fixture" --content "$content" --window 960x540 --seconds 60 --trace "$work/trace" \
     --screenshot "$work/last.png" >"$work/out.txt" 2>&1 &
 app=$!
-
-wid=""
-for _ in $(seq 150); do
-    wid=$(xdotool search --name '^parkplay$' 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
-    kill -0 "$app" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$wid" ]; then
-    echo "no window appeared"
-    cat "$work/out.txt"
-    exit 1
-fi
+wait_for_window "$work/out.txt"
 eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
 cx=$((X + WIDTH / 2))
 cy=$((Y + HEIGHT / 2))
@@ -70,14 +34,7 @@ sleep 0.2
 xdotool mouseup 1
 sleep 0.5
 
-# SDL turns SIGTERM into a quit: the window closes as if by its close button.
-kill -TERM "$app"
-for _ in $(seq 150); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then
-    echo "FAIL: the window did not close on SIGTERM"
-    kill -KILL "$app"
-fi
-wait "$app"
+close_app
 status=$?
 app=""
 

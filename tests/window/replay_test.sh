@@ -9,30 +9,16 @@ replay=$2
 seconds=$3
 work=$4
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (apt-get install xvfb)"
-
+. "$(dirname "$0")/xvfb.sh"
 rm -rf "$work"
 mkdir -p "$work"
-display=""
-for n in $(seq 191 290); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || skip "no free X display number"
-
-Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-[ -e "/tmp/.X11-unix/X$display" ] || { cat "$work/xvfb.log"; skip "Xvfb did not start"; }
+start_xvfb "$work"
 
 "$parkplay" --headless --replay "$replay" --trace "$work/headless" --data-dir "$work/data-h" \
     >"$work/headless.txt" 2>&1 || { cat "$work/headless.txt"; echo "FAIL: headless"; exit 1; }
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 start=$(date +%s.%N)
-DISPLAY=":$display" SDL_VIDEODRIVER= SDL_AUDIODRIVER=dummy \
-    "$parkplay" --replay "$replay" --trace "$work/window" --data-dir "$work/data-w" \
+"$parkplay" --replay "$replay" --trace "$work/window" --data-dir "$work/data-w" \
     >"$work/window.txt" 2>&1
 status=$?
 end=$(date +%s.%N)
