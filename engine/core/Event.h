@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/MethodKey.h"
 #include "engine/core/Object.h"
 
 namespace engine {
