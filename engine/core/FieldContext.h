@@ -29,6 +29,11 @@ class ReadContext {
 public:
     virtual ~ReadContext() = default;
     virtual void fail(const std::string& message) = 0;
+    // Reports a setting that cannot be read; returns false for `return ctx.reject(...)`.
+    bool reject(const std::string& message) {
+        fail(message);
+        return false;
+    }
     // A reference "@/Root/Child" or "@/Root/Child#Type", resolved once every object exists.
     // `assign` gets the object and the component named after '#' (if any) and returns an error
     // text, or "" when it took the target.

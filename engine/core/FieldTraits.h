@@ -44,19 +44,19 @@ struct FieldTraits {
 
     static bool read(X& out, const Json& j, ReadContext& ctx, AssetKind kind) {
         if constexpr (std::is_same_v<X, bool>) {
-            if (!j.is_boolean()) return ctx.fail("expected true or false"), false;
+            if (!j.is_boolean()) return ctx.reject("expected true or false");
             out = j.get<bool>();
             return true;
         } else if constexpr (std::is_integral_v<X>) {
-            if (!j.is_number()) return ctx.fail("expected a whole number"), false;
+            if (!j.is_number()) return ctx.reject("expected a whole number");
             const double d = j.get<double>();
             if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<X>::lowest()) ||
                 d > static_cast<double>(std::numeric_limits<X>::max()))
-                return ctx.fail(fmt::format("expected a whole number, found {}", j.dump())), false;
+                return ctx.reject(fmt::format("expected a whole number, found {}", j.dump()));
             out = static_cast<X>(d);
             return true;
         } else if constexpr (std::is_floating_point_v<X>) {
-            if (!j.is_number()) return ctx.fail("expected a number"), false;
+            if (!j.is_number()) return ctx.reject("expected a number");
             out = j.get<X>();
             return true;
         } else if constexpr (std::is_enum_v<X>) {
@@ -68,14 +68,14 @@ struct FieldTraits {
                             out = static_cast<X>(i);
                             return true;
                         }
-                return ctx.fail("expected one of " + detail::joinNames(names)), false;
+                return ctx.reject("expected one of " + detail::joinNames(names));
             } else {
-                if (!j.is_number_integer()) return ctx.fail("expected a whole number"), false;
+                if (!j.is_number_integer()) return ctx.reject("expected a whole number");
                 out = static_cast<X>(j.get<int>());
                 return true;
             }
         } else if constexpr (std::is_same_v<X, std::string>) {
-            if (!j.is_string()) return ctx.fail("expected text"), false;
+            if (!j.is_string()) return ctx.reject("expected text");
             out = j.get<std::string>();
             if (kind != AssetKind::None && !out.empty()) ctx.asset(kind, out);
             return true;
@@ -84,17 +84,17 @@ struct FieldTraits {
             if constexpr (n == 4) {
                 if (j.is_string()) {
                     if (detail::readHexColor(j.get<std::string>(), out)) return true;
-                    return ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\""), false;
+                    return ctx.reject("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
                 }
             }
             if (!j.is_array() || j.size() != n ||
                 !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); }))
-                return ctx.fail(fmt::format("expected {} numbers", n)), false;
+                return ctx.reject(fmt::format("expected {} numbers", n));
             for (std::size_t i = 0; i < n; ++i)
                 out[static_cast<glm::length_t>(i)] = j[i].template get<float>();
             return true;
         } else {
-            return ctx.fail("this kind of setting cannot be read from a file"), false;
+            return ctx.reject("this kind of setting cannot be read from a file");
         }
     }
 
@@ -154,7 +154,7 @@ struct FieldTraits<std::vector<X>> {
     }
 
     static bool read(std::vector<X>& out, const Json& j, ReadContext& ctx, AssetKind kind) {
-        if (!j.is_array()) return ctx.fail("expected a list"), false;
+        if (!j.is_array()) return ctx.reject("expected a list");
         out.clear();
         out.resize(j.size());
         bool ok = true;
@@ -210,7 +210,7 @@ bool FieldTraits<Ref<T>>::read(Ref<T>& out, const Json& j, ReadContext& ctx, Ass
         out.reset();
         return true;
     }
-    if (!j.is_string()) return ctx.fail("expected a reference \"@/Path/To/Object\""), false;
+    if (!j.is_string()) return ctx.reject("expected a reference \"@/Path/To/Object\"");
     ctx.reference(j.get<std::string>(), [&out](SceneObject& o, Component* c) {
         return detail::assignReference(out, o, c);
     });
