@@ -1,6 +1,7 @@
 #include "game/register.h"
 
 #include "engine/core/Statics.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Registry.h"
 #include "game/ads/CustumAnalytics.h"
 #include "game/ads/GameAnalyticsScript.h"
@@ -49,6 +50,7 @@ void withStatics() {
 } // namespace
 
 void registerGame() {
+    engine::SortingLayers::define({"Default", "Character_Layer", "Drag_Layer"});
     // Input and camera.
     withStatics<MainScript>();
     withStatics<ItemMover>();

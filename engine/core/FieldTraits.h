@@ -12,17 +12,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/FieldContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-
-// Enum settings are written by name once their names are declared with ENGINE_ENUM_NAMES.
-template <class E>
-struct EnumNames {
-    static constexpr bool kDefined = false;
-};
 
 namespace detail {
 
@@ -218,15 +213,3 @@ bool FieldTraits<Ref<T>>::read(Ref<T>& out, const Json& j, ReadContext& ctx, Ass
 }
 
 } // namespace engine
-
-// Declares the names of an enum's values, in order from 0, for scene files and dumps. Use at
-// global scope: ENGINE_ENUM_NAMES(engine::DrawMode, "Simple", "Sliced", "Tiled")
-#define ENGINE_ENUM_NAMES(Enum, ...)                                                               \
-    template <>                                                                                    \
-    struct engine::EnumNames<Enum> {                                                               \
-        static constexpr bool kDefined = true;                                                     \
-        static const std::vector<std::string_view>& names() {                                      \
-            static const std::vector<std::string_view> n{__VA_ARGS__};                             \
-            return n;                                                                              \
-        }                                                                                          \
-    };
