@@ -6,6 +6,7 @@
 #include "engine/core/Statics.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 
@@ -19,7 +20,8 @@ void BM_DrawListFrame(benchmark::State& state) {
     log::setConsoleQuiet(true);
     statics::resetAll();
     Sprites::atlas().add({"Box", "box.png", 200, 100});
-    const char* layers[] = {"Default", "Character_Layer", "Drag_Layer"};
+    const char* layers[] = {"Default", "Middle", "Front"};
+    SortingLayers::set({layers[0], layers[1], layers[2]});
     World world;
     for (int i = 0; i < state.range(0); ++i) {
         SceneObject& o = world.createObject("o" + std::to_string(i));

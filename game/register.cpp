@@ -1,8 +1,13 @@
 #include "game/register.h"
 
+#include "engine/render/SortingLayers.h"
+
 namespace park {
 
 void registerGame() {
+    // The sorting layers the game draws in, back to front.
+    engine::SortingLayers::define({"Default", "Character_Layer", "Drag_Layer"});
+
     registerInput();
     registerInteraction();
     registerCharacters();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/EnumNames.h"
+
 // The vocabulary shared by the ads SDK interfaces, their simulations and the trace.
 namespace engine::ads {
 
@@ -65,3 +67,6 @@ public:
 };
 
 } // namespace engine::ads
+
+ENGINE_ENUM_NAMES(engine::ads::BannerPosition, "Top", "Bottom", "TopLeft", "TopRight", "BottomLeft",
+                  "BottomRight", "Center")

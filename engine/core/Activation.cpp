@@ -134,6 +134,8 @@ void World::runHooks(int list, const char* name) {
             (c->*Hook)();
         } catch (const std::exception& e) {
             reportHookError(*c, name, e.what());
+        } catch (...) {
+            reportHookError(*c, name, "unknown exception");
         }
         items = h.items.data(); // a hook may have grown the list
     }

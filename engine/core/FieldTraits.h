@@ -12,47 +12,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnumNames.h"
+#include "engine/core/FieldContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
-
-class Component;
-class SceneObject;
-
-using Json = nlohmann::json;
-
-// Maps an object or component of a copied tree to its copy; anything else maps to itself.
-using RemapFn = std::function<Object*(Object*)>;
-
-// What a text setting names, so that loading can check it exists.
-enum class AssetKind { None, Sprite, AnimationClip, AudioClip, Template, Font };
-const char* assetKindName(AssetKind kind);
-
-// What reading a setting from a scene file may ask of the loader.
-class ReadContext {
-public:
-    virtual ~ReadContext() = default;
-    virtual void fail(const std::string& message) = 0;
-    // A reference "@/Root/Child" or "@/Root/Child#Type", resolved once every object exists.
-    // `assign` gets the object and the component named after '#' (if any) and returns an error
-    // text, or "" when it took the target.
-    using Assign = std::function<std::string(SceneObject&, Component*)>;
-    virtual void reference(const std::string& text, Assign assign) = 0;
-    virtual void asset(AssetKind kind, const std::string& name) = 0;
-    // Array elements, for messages ("items[2]").
-    virtual void enterIndex(std::size_t index) = 0;
-    virtual void leaveIndex() = 0;
-};
-
-// "@/Path/To/Object" or "@/Path/To/Object#Type" for a live target, null for none.
-Json referenceText(const Object* target);
-
-// Enum settings are written by name once their names are declared with ENGINE_ENUM_NAMES.
-template <class E>
-struct EnumNames {
-    static constexpr bool kDefined = false;
-};
 
 namespace detail {
 
@@ -74,19 +39,19 @@ struct FieldTraits {
 
     static bool read(X& out, const Json& j, ReadContext& ctx, AssetKind kind) {
         if constexpr (std::is_same_v<X, bool>) {
-            if (!j.is_boolean()) return ctx.fail("expected true or false"), false;
+            if (!j.is_boolean()) return ctx.reject("expected true or false");
             out = j.get<bool>();
             return true;
         } else if constexpr (std::is_integral_v<X>) {
-            if (!j.is_number()) return ctx.fail("expected a whole number"), false;
+            if (!j.is_number()) return ctx.reject("expected a whole number");
             const double d = j.get<double>();
             if (d != std::floor(d) || d < static_cast<double>(std::numeric_limits<X>::lowest()) ||
                 d > static_cast<double>(std::numeric_limits<X>::max()))
-                return ctx.fail(fmt::format("expected a whole number, found {}", j.dump())), false;
+                return ctx.reject(fmt::format("expected a whole number, found {}", j.dump()));
             out = static_cast<X>(d);
             return true;
         } else if constexpr (std::is_floating_point_v<X>) {
-            if (!j.is_number()) return ctx.fail("expected a number"), false;
+            if (!j.is_number()) return ctx.reject("expected a number");
             out = j.get<X>();
             return true;
         } else if constexpr (std::is_enum_v<X>) {
@@ -98,14 +63,14 @@ struct FieldTraits {
                             out = static_cast<X>(i);
                             return true;
                         }
-                return ctx.fail("expected one of " + detail::joinNames(names)), false;
+                return ctx.reject("expected one of " + detail::joinNames(names));
             } else {
-                if (!j.is_number_integer()) return ctx.fail("expected a whole number"), false;
+                if (!j.is_number_integer()) return ctx.reject("expected a whole number");
                 out = static_cast<X>(j.get<int>());
                 return true;
             }
         } else if constexpr (std::is_same_v<X, std::string>) {
-            if (!j.is_string()) return ctx.fail("expected text"), false;
+            if (!j.is_string()) return ctx.reject("expected text");
             out = j.get<std::string>();
             if (kind != AssetKind::None && !out.empty()) ctx.asset(kind, out);
             return true;
@@ -114,17 +79,17 @@ struct FieldTraits {
             if constexpr (n == 4) {
                 if (j.is_string()) {
                     if (detail::readHexColor(j.get<std::string>(), out)) return true;
-                    return ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\""), false;
+                    return ctx.reject("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
                 }
             }
             if (!j.is_array() || j.size() != n ||
                 !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); }))
-                return ctx.fail(fmt::format("expected {} numbers", n)), false;
+                return ctx.reject(fmt::format("expected {} numbers", n));
             for (std::size_t i = 0; i < n; ++i)
                 out[static_cast<glm::length_t>(i)] = j[i].template get<float>();
             return true;
         } else {
-            return ctx.fail("this kind of setting cannot be read from a file"), false;
+            return ctx.reject("this kind of setting cannot be read from a file");
         }
     }
 
@@ -184,7 +149,7 @@ struct FieldTraits<std::vector<X>> {
     }
 
     static bool read(std::vector<X>& out, const Json& j, ReadContext& ctx, AssetKind kind) {
-        if (!j.is_array()) return ctx.fail("expected a list"), false;
+        if (!j.is_array()) return ctx.reject("expected a list");
         out.clear();
         out.resize(j.size());
         bool ok = true;
@@ -240,7 +205,7 @@ bool FieldTraits<Ref<T>>::read(Ref<T>& out, const Json& j, ReadContext& ctx, Ass
         out.reset();
         return true;
     }
-    if (!j.is_string()) return ctx.fail("expected a reference \"@/Path/To/Object\""), false;
+    if (!j.is_string()) return ctx.reject("expected a reference \"@/Path/To/Object\"");
     ctx.reference(j.get<std::string>(), [&out](SceneObject& o, Component* c) {
         return detail::assignReference(out, o, c);
     });
@@ -248,15 +213,3 @@ bool FieldTraits<Ref<T>>::read(Ref<T>& out, const Json& j, ReadContext& ctx, Ass
 }
 
 } // namespace engine
-
-// Declares the names of an enum's values, in order from 0, for scene files and dumps. Use at
-// global scope: ENGINE_ENUM_NAMES(engine::DrawMode, "Simple", "Sliced", "Tiled")
-#define ENGINE_ENUM_NAMES(Enum, ...)                                                               \
-    template <>                                                                                    \
-    struct engine::EnumNames<Enum> {                                                               \
-        static constexpr bool kDefined = true;                                                     \
-        static const std::vector<std::string_view>& names() {                                      \
-            static const std::vector<std::string_view> n{__VA_ARGS__};                             \
-            return n;                                                                              \
-        }                                                                                          \
-    };

@@ -155,7 +155,7 @@ public:
     // Calls onQuit on every component.
     void quit();
 
-    // Runs a hook, logging (not propagating) what it throws.
+    // Runs a hook, logging (not propagating) whatever it throws, as routines do.
     template <class F>
     void invoke(Component& c, const char* hook, F&& f);
 
@@ -256,6 +256,8 @@ void World::invoke(Component& c, const char* hook, F&& f) {
         f();
     } catch (const std::exception& e) {
         reportHookError(c, hook, e.what());
+    } catch (...) {
+        reportHookError(c, hook, "unknown exception");
     }
 }
 

@@ -7,24 +7,34 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> defaults() {
-    return {"Default", "Character_Layer", "Drag_Layer"};
+std::vector<std::string> withDefault(std::vector<std::string> names) {
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
+    return names;
+}
+
+std::vector<std::string>& declared() {
+    static std::vector<std::string> d{"Default"};
+    return d;
 }
 
 std::vector<std::string>& list() {
-    static std::vector<std::string> l = defaults();
+    static std::vector<std::string> l = declared();
     return l;
 }
 
 [[maybe_unused]] const bool registered =
-    (statics::onReset("SortingLayers", [] { list() = defaults(); }), true);
+    (statics::onReset("SortingLayers", [] { list() = declared(); }), true);
 
 } // namespace
 
+void SortingLayers::define(std::vector<std::string> names) {
+    declared() = withDefault(std::move(names));
+    list() = declared();
+}
+
 void SortingLayers::set(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end())
-        names.insert(names.begin(), "Default");
-    list() = std::move(names);
+    list() = withDefault(std::move(names));
 }
 
 const std::vector<std::string>& SortingLayers::names() {

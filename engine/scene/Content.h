@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldContext.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/FieldTraits.h"
+#include "engine/core/FieldContext.h"
 
 namespace engine {
 

@@ -83,7 +83,8 @@ void SceneManager::endFrame() {
         if (pending_[i].framesToWait == 0) {
             std::string name = pending_[i].name;
             pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(i) + 1);
-            loadSceneNow(name);
+            // A scene that fails is logged and the game stays in the one it was in.
+            static_cast<void>(loadSceneNow(name));
             break;
         }
     for (auto& r : pending_)

@@ -21,7 +21,7 @@ public:
     static SceneManager& get() { return World::current().module<SceneManager>(); }
 
     // Reads {"scenes": [...], "start": "Name"}; false (and errors in the log) when unusable.
-    bool loadBuildList(const std::filesystem::path& file);
+    [[nodiscard]] bool loadBuildList(const std::filesystem::path& file);
     void setBuildList(std::vector<std::string> scenes, std::string start);
     const std::vector<std::string>& buildList() const { return scenes_; }
     const std::string& startScene() const { return start_; }
@@ -32,7 +32,7 @@ public:
     // Becomes active a frame or more later.
     void loadSceneAsync(const std::string& name);
     // At once (start-up, tests); false when the scene could not be loaded.
-    bool loadSceneNow(const std::string& name);
+    [[nodiscard]] bool loadSceneNow(const std::string& name);
     bool isLoading() const { return !pending_.empty(); }
 
     const std::string& activeSceneName() const;
@@ -41,7 +41,7 @@ public:
     // Builds a scene of the build list without activating it and lists its problems: those of
     // the file and of the templates it uses, else the unmet needs of its components' contracts
     // (see SceneContract) and of every added check. The built objects are destroyed again.
-    std::vector<LoadIssue> check(const std::string& name);
+    [[nodiscard]] std::vector<LoadIssue> check(const std::string& name);
     // A check of a whole scene beyond its components' contracts; kept until the class-wide
     // state is reset.
     using Check =

@@ -37,7 +37,7 @@ struct FieldTraits<TemplateRef> {
             out.name.clear();
             return true;
         }
-        if (!j.is_string()) return ctx.fail("expected a template name"), false;
+        if (!j.is_string()) return ctx.reject("expected a template name");
         out.name = j.get<std::string>();
         if (!out.name.empty()) ctx.asset(AssetKind::Template, out.name);
         return true;

@@ -18,7 +18,7 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // The whole content of a file; none when it does not exist (silently) or can't be read
 // (logged).
-std::optional<std::string> readFile(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
 
 // Renames a file that can't be used to "<name>.corrupt-<n>" (the first free n) so that it is
 // kept for inspection and a fresh one can start; logs an error naming the file and `why`.

@@ -6,7 +6,9 @@ namespace engine::ui {
 
 void Button::click() {
     if (!canClick()) return;
-    world().invoke(*this, "click listener", [&] { clicked.raise(); });
+    // Each listener on its own, so that one that fails does not keep the click from the rest.
+    clicked.raiseThrough(
+        [this](const Object*, auto&& call) { world().invoke(*this, "click listener", call); });
 }
 
 } // namespace engine::ui

@@ -173,5 +173,3 @@ private:
 
 ENGINE_ENUM_NAMES(park::BannerStatus, "Show", "Hide")
 ENGINE_ENUM_NAMES(park::AdSizes, "Banner", "SmartBanner")
-ENGINE_ENUM_NAMES(engine::ads::BannerPosition, "Top", "Bottom", "TopLeft", "TopRight", "BottomLeft",
-                  "BottomRight", "Center")

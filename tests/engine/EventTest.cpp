@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Event.h"
 #include "engine/testing/TestWorld.h"
 
@@ -26,12 +28,15 @@ struct Listener {
         hear(v);
         event->add(other, &Listener::hear);
     }
+    void fail(int) { throw std::runtime_error("boom from " + name); }
+    void failOddly(int) { throw 7; }
 };
 
 class Subscriber final : public Behaviour {
     ENGINE_COMPONENT(Subscriber, Behaviour)
     int heard = 0;
     void hear(int) { ++heard; }
+    void fail(int) { throw std::runtime_error("stale"); }
 };
 
 } // namespace
@@ -84,4 +89,26 @@ TEST(EventTest, HandlersOnDestroyedComponentsAreSkipped) {
     tw->destroyNow(s.object());
     EXPECT_FALSE(e.hasHandlers());
     e.raise(2); // must not touch the destroyed subscriber
+}
+
+TEST(EventTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    harness::TestWorld tw;
+    std::vector<std::string> out;
+    Event<int> e;
+    Listener a{"a", &out}, b{"b", &out}, c{"c", &out};
+    auto& s = tw.object("S").addComponent<Subscriber>();
+    e.add(&a, &Listener::hear);
+    e.add(&b, &Listener::fail);
+    e.add(&s, &Subscriber::fail);
+    e.add(&c, &Listener::failOddly);
+    e.add(&s, &Subscriber::hear);
+    e.add(&c, &Listener::hear);
+    e.raise(1);
+    EXPECT_EQ(out, (std::vector<std::string>{"a1", "c1"}));
+    EXPECT_EQ(s.heard, 1);
+    EXPECT_TRUE(tw.logs().containsError("event handler failed: boom from b"));
+    EXPECT_TRUE(tw.logs().containsError("event handler of Subscriber on \"S\" failed: stale"));
+    EXPECT_TRUE(tw.logs().containsError("event handler failed: unknown exception"));
+    e.raise(2); // the throwers stay subscribed
+    EXPECT_EQ(tw.logs().count("boom from b"), 2);
 }

@@ -4,6 +4,7 @@
 
 #include "PointerFakes.h"
 #include "engine/input/PointerPick.h"
+#include "engine/render/SortingLayers.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -160,7 +161,7 @@ TEST(InputPickTest, NearerThenDrawnInFrontThenLaterInHierarchy) {
     const Case cases[] = {
         {"the nearer z wins though drawn behind",
          {-1, {{"Default", 0}}},
-         {0, {{"Drag_Layer", 9}}},
+         {0, {{"Front", 9}}},
          false,
          "First"},
         {"same z: the higher sorting order",
@@ -169,13 +170,13 @@ TEST(InputPickTest, NearerThenDrawnInFrontThenLaterInHierarchy) {
          false,
          "First"},
         {"same z: the later layer before any order",
-         {0, {{"Character_Layer", -5}}},
+         {0, {{"Middle", -5}}},
          {0, {{"Default", 10}}},
          false,
          "First"},
         {"the frontmost of an object's renderers counts",
-         {0, {{"Default", 0}, {"Drag_Layer", 0}}},
-         {0, {{"Character_Layer", 50}}},
+         {0, {{"Default", 0}, {"Front", 0}}},
+         {0, {{"Middle", 50}}},
          false,
          "First"},
         {"no renderer draws as Default, order 0", {0, {}}, {0, {{"Default", -1}}}, false, "First"},
@@ -190,6 +191,7 @@ TEST(InputPickTest, NearerThenDrawnInFrontThenLaterInHierarchy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         harness::TestWorld tw;
+        SortingLayers::set({"Default", "Middle", "Front"});
         hookLog().clear();
         wirePointerFakes(tw);
         SceneObject& first = tw.object("First");

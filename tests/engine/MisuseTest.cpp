@@ -29,6 +29,18 @@ class Follower final : public Behaviour {
     }
 };
 
+// Throws what is not a standard exception from a hook, a delayed call and a routine.
+class Thrower final : public Behaviour {
+    ENGINE_COMPONENT(Thrower, Behaviour)
+    void onStart() override { throw 1; }
+    void onUpdate() override { throw 2; }
+    void later() { throw 3; }
+    Routine failing() {
+        co_await nextFrame();
+        throw 4;
+    }
+};
+
 struct MisuseTest : ::testing::Test {
     harness::TestWorld tw;
 };
@@ -120,6 +132,21 @@ TEST_F(MisuseTest, AComponentDestroyedOnItsOwnLeavesTheObject) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(o.getComponent<Follower>(), nullptr);
     EXPECT_TRUE(o.alive());
+}
+
+TEST_F(MisuseTest, AnythingThrownFromAHookIsLoggedAndTheFrameGoesOn) {
+    auto& t = tw.object("T").addComponent<Thrower>();
+    auto& f = tw.object("F").addComponent<Follower>();
+    f.target = Ref<SceneObject>(tw.object("Target"));
+    t.callLater(&Thrower::later, 0.0f);
+    t.startRoutine(t.failing());
+    tw.frames(2);
+    EXPECT_EQ(f.stepped, 2);
+    for (const char* hook : {"onStart", "onUpdate", "delayed call"})
+        EXPECT_TRUE(tw.logs().containsError(std::string(hook) +
+                                            " of Thrower on \"T\" failed: unknown exception"))
+            << hook;
+    EXPECT_TRUE(tw.logs().containsError("routine failed"));
 }
 
 TEST(StaticsTest, ResetPutsClassWideStateBack) {

@@ -72,14 +72,10 @@ TEST_F(DrawListTest, OrdersByLayerThenOrderThenFartherZThenHierarchy) {
     };
     // Listed in hierarchy order (children right after their parent).
     const Row rows[] = {
-        {"A", nullptr, "Drag_Layer", 0, 0, Sprite},
-        {"F", "A", "Default", 0, 0, Sprite},
-        {"B", nullptr, "Default", 5, 0, Sprite},
-        {"C", nullptr, "Default", 0, 2, Sprite},
-        {"D", nullptr, "Default", 0, 0, Sprite},
-        {"E", nullptr, "Character_Layer", -3, 0, Sprite},
-        {"M", nullptr, "Default", 5, 0, Mesh},
-        {"L", nullptr, "Character_Layer", -3, 1, Line},
+        {"A", nullptr, "Front", 0, 0, Sprite},   {"F", "A", "Default", 0, 0, Sprite},
+        {"B", nullptr, "Default", 5, 0, Sprite}, {"C", nullptr, "Default", 0, 2, Sprite},
+        {"D", nullptr, "Default", 0, 0, Sprite}, {"E", nullptr, "Middle", -3, 0, Sprite},
+        {"M", nullptr, "Default", 5, 0, Mesh},   {"L", nullptr, "Middle", -3, 1, Line},
     };
     for (const Row& row : rows) {
         Transform* parent = row.parent ? &tw->find(row.parent)->transform() : nullptr;
@@ -111,7 +107,7 @@ TEST_F(DrawListTest, OrdersByLayerThenOrderThenFartherZThenHierarchy) {
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"C", "F", "D", "B", "M", "L", "E", "A"}));
     const DrawItem& line = drawList().worldItems()[5];
     EXPECT_TRUE(line.sprite.empty());
-    EXPECT_EQ(line.layer, "Character_Layer");
+    EXPECT_EQ(line.layer, "Middle");
 
     // Sorting settings changed in a frame count from that frame's draw.
     tw->find("A")->getComponent<SpriteRenderer>()->setSortingLayer("Default");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/testing/TestWorld.h"
@@ -26,7 +27,10 @@ inline constexpr const char* kTestSprites = R"({
 struct RenderFixture : ::testing::Test {
     engine::harness::TestWorld tw;
 
-    RenderFixture() { EXPECT_TRUE(engine::Sprites::load(kTestSprites, "test").empty()); }
+    RenderFixture() {
+        EXPECT_TRUE(engine::Sprites::load(kTestSprites, "test").empty());
+        engine::SortingLayers::set({"Default", "Middle", "Front"});
+    }
 
     engine::SpriteRenderer& sprite(const std::string& object, const std::string& spriteName,
                                    engine::Transform* parent = nullptr) {

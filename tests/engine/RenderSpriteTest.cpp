@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/core/Statics.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteGeometry.h"
@@ -252,6 +253,21 @@ TEST_F(SpriteTest, AMissingSpriteIsReportedOnceAndDrawsNothingUntilItExists) {
     EXPECT_EQ(drawnObjects(), (std::vector<std::string>{"Hero", "Cape"}));
 }
 
+TEST(SortingLayersTest, TheEngineKnowsOnlyDefaultAndADeclaredListOutlivesAReset) {
+    using Names = std::vector<std::string>;
+    statics::resetAll();
+    EXPECT_EQ(SortingLayers::names(), Names{"Default"});
+    SortingLayers::define({"Back", "Front"});
+    EXPECT_EQ(SortingLayers::names(), (Names{"Default", "Back", "Front"}));
+    SortingLayers::set({"Front", "Default", "Back"}); // until the next reset
+    EXPECT_EQ(SortingLayers::rank("Front"), 0);
+    statics::resetAll();
+    EXPECT_EQ(SortingLayers::names(), (Names{"Default", "Back", "Front"}));
+    SortingLayers::define({});
+    statics::resetAll();
+    EXPECT_EQ(SortingLayers::names(), Names{"Default"});
+}
+
 TEST_F(SpriteTest, AnUnknownSortingLayerIsReportedAndDrawsInDefault) {
     SortingLayers::set({"Default", "Back", "Front"});
     SpriteRenderer& r = sprite("Balloon", "Box");
@@ -278,7 +294,7 @@ TEST_F(SpriteTest, RenderersDescribeTheirSettingsAndCopiesKeepThem) {
 
     SpriteRenderer& r = sprite("Sign", "Panel");
     r.setColor({0.5f, 0.5f, 1, 1});
-    r.setSortingLayer("Character_Layer");
+    r.setSortingLayer("Middle");
     r.setSortingOrder(4);
     r.drawMode = SpriteRenderer::DrawMode::Sliced;
     r.size = {3, 1};
@@ -289,7 +305,7 @@ TEST_F(SpriteTest, RenderersDescribeTheirSettingsAndCopiesKeepThem) {
     EXPECT_EQ(c->spriteName(), "Panel");
     EXPECT_EQ(c->sprite(), r.sprite());
     EXPECT_EQ(c->color(), r.color());
-    EXPECT_EQ(c->sortingLayer(), "Character_Layer");
+    EXPECT_EQ(c->sortingLayer(), "Middle");
     EXPECT_EQ(c->sortingOrder(), 4);
     EXPECT_EQ(c->drawMode, SpriteRenderer::DrawMode::Sliced);
     EXPECT_EQ(c->size, vec2(3, 1));

@@ -294,6 +294,15 @@ TEST_F(UiEventTest, AFailingListenerIsLoggedWithTheButton) {
                                         "listener broke"));
 }
 
+TEST_F(UiEventTest, AFailingListenerDoesNotKeepTheClickFromTheOthers) {
+    button.clicked.removeAll();
+    button.clicked.add(&listener, &ClickListener::fail);
+    button.clicked.add(&listener, &ClickListener::hear);
+    tap(kOnButton);
+    EXPECT_EQ(heard, std::vector<std::string>{"Listener"});
+    EXPECT_EQ(tw.logs().count("listener broke"), 1);
+}
+
 TEST_F(UiEventTest, CollidersUnderTheUiStillHearThePointer) {
     hookLog().clear();
     wirePointerFakes(tw);
