@@ -43,11 +43,11 @@ const char* operationName(PrimaryOperation op) {
     return "?";
 }
 
-SimulatedPrimaryAds::Format& SimulatedPrimaryAds::Settings::of(AdKind kind) {
-    return const_cast<Format&>(std::as_const(*this).of(kind));
+PrimaryAdFormat& PrimaryAdsSettings::of(AdKind kind) {
+    return const_cast<PrimaryAdFormat&>(std::as_const(*this).of(kind));
 }
 
-const SimulatedPrimaryAds::Format& SimulatedPrimaryAds::Settings::of(AdKind kind) const {
+const PrimaryAdFormat& PrimaryAdsSettings::of(AdKind kind) const {
     switch (kind) {
     case AdKind::Banner:
         return banner;
@@ -62,8 +62,7 @@ const SimulatedPrimaryAds::Format& SimulatedPrimaryAds::Settings::of(AdKind kind
     return interstitial;
 }
 
-SimulatedPrimaryAds::Format& SimulatedPrimaryAds::Settings::unit(const std::string& unitId,
-                                                                 AdKind kind) {
+PrimaryAdFormat& PrimaryAdsSettings::unit(const std::string& unitId, AdKind kind) {
     return units.try_emplace(unitId, of(kind)).first->second;
 }
 
@@ -72,23 +71,10 @@ std::shared_ptr<SimulatedPrimaryAds> SimulatedPrimaryAds::create(SimulationConte
 }
 
 SimulatedPrimaryAds::SimulatedPrimaryAds(SimulationContext context)
-    : context_(std::move(context)), scheduler_(context_.frame) {
+    : SimulatedSdk(std::move(context)) {
 }
 
 SimulatedPrimaryAds::~SimulatedPrimaryAds() = default;
-
-SimulatedPrimaryAds::Settings SimulatedPrimaryAds::settings() const {
-    std::lock_guard lock(mutex_);
-    return settings_;
-}
-
-void SimulatedPrimaryAds::setSettings(const Settings& settings) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_ = settings;
-    }
-    scheduler_.setOffMainThread(settings.callbacksOffMainThread);
-}
 
 SimulatedPrimaryAds::Format SimulatedPrimaryAds::formatFor(AdKind kind,
                                                            const std::string& unitId) const {
@@ -105,23 +91,6 @@ Reward SimulatedPrimaryAds::rewardSetting() const {
 AdValue SimulatedPrimaryAds::paidSetting() const {
     std::lock_guard lock(mutex_);
     return settings_.paid;
-}
-
-void SimulatedPrimaryAds::maybeThrow(PrimaryOperation op, AdKind kind,
-                                     const std::string& id) const {
-    std::string message;
-    {
-        std::lock_guard lock(mutex_);
-        if (!settings_.throwOn.contains(op)) return;
-        message = settings_.thrownMessage;
-    }
-    record(kind, id, "threw", operationName(op));
-    throw SdkException(message);
-}
-
-void SimulatedPrimaryAds::record(AdKind kind, const std::string& id, std::string event,
-                                 std::string result) const {
-    context_.journal->add(Network::Primary, kind, id, std::move(event), std::move(result));
 }
 
 std::string SimulatedPrimaryAds::nextResponseId() {
@@ -236,14 +205,6 @@ void SimulatedPrimaryAds::changeAppState(AppState state) {
         self->record(AdKind::Sdk, "", "appState", appStateName(state));
         self->appState_.raise(state);
     });
-}
-
-void SimulatedPrimaryAds::advanceFrame(std::uint64_t frame) {
-    scheduler_.advance(frame);
-}
-
-void SimulatedPrimaryAds::waitIdle() {
-    scheduler_.waitIdle();
 }
 
 std::vector<SimulatedPrimaryAds::BannerState> SimulatedPrimaryAds::banners() const {

@@ -13,6 +13,7 @@
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/CallbackScheduler.h"
 #include "engine/ads/PrimaryAdsSdk.h"
+#include "engine/ads/SimulatedSdk.h"
 #include "engine/ads/SimulationContext.h"
 
 namespace engine::ads {
@@ -42,43 +43,48 @@ enum class PrimaryOperation {
 
 const char* operationName(PrimaryOperation op);
 
+// How loads and shows of one kind of ad (or one unit) go.
+struct PrimaryAdFormat {
+    bool fill = true;
+    int latencyFrames = 1;            // before a load is answered; at least the next frame
+    std::optional<AdError> loadError; // loads fail with this (before `fill` is looked at)
+    std::optional<AdError> showError; // shows fail to open with this
+    bool showable = true;             // what canShow says of a loaded ad
+    bool skipReward = false;          // rewarded: the player leaves before it is earned
+    bool answerWithNothing = false;   // a load answers with neither ad nor error
+};
+
+struct PrimaryAdsSettings {
+    PrimaryAdFormat banner;
+    PrimaryAdFormat interstitial;
+    PrimaryAdFormat rewarded;
+    PrimaryAdFormat appOpen;
+    std::map<std::string, PrimaryAdFormat> units; // by unit id, in place of its kind's
+
+    int initLatencyFrames = 1;
+    bool initReady = true;
+    Reward reward{"coins", 1.0};
+    AdValue paid{1500, "USD"};
+    std::set<PrimaryOperation> throwOn;
+    std::string thrownMessage = "simulated SDK failure";
+    // Callbacks and events come from a worker thread instead of the main thread.
+    bool callbacksOffMainThread = false;
+
+    PrimaryAdFormat& of(AdKind kind);
+    const PrimaryAdFormat& of(AdKind kind) const;
+    // The unit's own settings, starting as a copy of its kind's.
+    PrimaryAdFormat& unit(const std::string& unitId, AdKind kind);
+};
+
 // The primary network without a network: every request is answered by the settings, a set
 // number of frames later, and recorded in the journal.
-class SimulatedPrimaryAds final : public PrimaryAdsSdk,
-                                  public std::enable_shared_from_this<SimulatedPrimaryAds> {
+class SimulatedPrimaryAds final
+    : public PrimaryAdsSdk,
+      public SimulatedSdk<PrimaryAdsSettings, PrimaryOperation, Network::Primary>,
+      public std::enable_shared_from_this<SimulatedPrimaryAds> {
 public:
-    // How loads and shows of one kind of ad (or one unit) go.
-    struct Format {
-        bool fill = true;
-        int latencyFrames = 1;            // before a load is answered; at least the next frame
-        std::optional<AdError> loadError; // loads fail with this (before `fill` is looked at)
-        std::optional<AdError> showError; // shows fail to open with this
-        bool showable = true;             // what canShow says of a loaded ad
-        bool skipReward = false;          // rewarded: the player leaves before it is earned
-        bool answerWithNothing = false;   // a load answers with neither ad nor error
-    };
-
-    struct Settings {
-        Format banner;
-        Format interstitial;
-        Format rewarded;
-        Format appOpen;
-        std::map<std::string, Format> units; // by unit id, in place of its kind's
-
-        int initLatencyFrames = 1;
-        bool initReady = true;
-        Reward reward{"coins", 1.0};
-        AdValue paid{1500, "USD"};
-        std::set<PrimaryOperation> throwOn;
-        std::string thrownMessage = "simulated SDK failure";
-        // Callbacks and events come from a worker thread instead of the main thread.
-        bool callbacksOffMainThread = false;
-
-        Format& of(AdKind kind);
-        const Format& of(AdKind kind) const;
-        // The unit's own settings, starting as a copy of its kind's.
-        Format& unit(const std::string& unitId, AdKind kind);
-    };
+    using Format = PrimaryAdFormat;
+    using Settings = PrimaryAdsSettings;
 
     struct BannerState {
         std::string unitId;
@@ -110,27 +116,12 @@ public:
     std::uint64_t subscribeAppState(AppStateHandler handler) override;
     void unsubscribeAppState(std::uint64_t id) override;
 
-    // --- the simulation ---------------------------------------------------------------------
-    Settings settings() const;
-    void setSettings(const Settings& settings);
-    template <class F>
-    void editSettings(F&& edit) {
-        Settings s = settings();
-        edit(s);
-        setSettings(s);
-    }
-
-    // A new frame (main thread): delivers what is due.
-    void advanceFrame(std::uint64_t frame);
+    // --- the simulation (settings, frames and the journal: see SimulatedSdk) ----------------
     // The app went to the background or came back; subscribers hear it as a callback.
     void changeAppState(AppState state);
-    // Waits until callbacks handed to the worker thread have run.
-    void waitIdle();
 
     bool isInitialized() const { return initialized_.load(); }
     std::vector<BannerState> banners() const;
-    AdJournal& journal() const { return *context_.journal; }
-    AdOverlay& overlay() const { return *context_.overlay; }
 
 private:
     friend class SimulatedBanner;
@@ -142,18 +133,11 @@ private:
     Format formatFor(AdKind kind, const std::string& unitId) const;
     Reward rewardSetting() const;
     AdValue paidSetting() const;
-    void maybeThrow(PrimaryOperation op, AdKind kind, const std::string& id) const;
-    void record(AdKind kind, const std::string& id, std::string event,
-                std::string result = {}) const;
     template <class Ad, class Impl>
     void load(AdKind kind, PrimaryOperation op, const std::string& unitId,
               LoadCallback<Ad> onLoaded);
     std::string nextResponseId();
 
-    SimulationContext context_;
-    CallbackScheduler scheduler_;
-    mutable std::mutex mutex_;
-    Settings settings_;
     std::vector<std::weak_ptr<SimulatedBanner>> banners_;
     SdkEvent<AppState> appState_;
     std::atomic<bool> initialized_{false};

@@ -28,8 +28,7 @@ const char* operationName(SecondaryOperation op) {
     return "?";
 }
 
-SimulatedSecondaryAds::Placement&
-SimulatedSecondaryAds::Settings::placement(const std::string& placementId) {
+SecondaryPlacement& SecondaryAdsSettings::placement(const std::string& placementId) {
     return named.try_emplace(placementId, placements).first->second;
 }
 
@@ -38,46 +37,16 @@ std::shared_ptr<SimulatedSecondaryAds> SimulatedSecondaryAds::create(SimulationC
 }
 
 SimulatedSecondaryAds::SimulatedSecondaryAds(SimulationContext context)
-    : context_(std::move(context)), scheduler_(context_.frame) {
+    : SimulatedSdk(std::move(context)) {
 }
 
 SimulatedSecondaryAds::~SimulatedSecondaryAds() = default;
-
-SimulatedSecondaryAds::Settings SimulatedSecondaryAds::settings() const {
-    std::lock_guard lock(mutex_);
-    return settings_;
-}
-
-void SimulatedSecondaryAds::setSettings(const Settings& settings) {
-    {
-        std::lock_guard lock(mutex_);
-        settings_ = settings;
-    }
-    scheduler_.setOffMainThread(settings.callbacksOffMainThread);
-}
 
 SimulatedSecondaryAds::Placement
 SimulatedSecondaryAds::placementFor(const std::string& placementId) const {
     std::lock_guard lock(mutex_);
     if (auto it = settings_.named.find(placementId); it != settings_.named.end()) return it->second;
     return settings_.placements;
-}
-
-void SimulatedSecondaryAds::maybeThrow(SecondaryOperation op, AdKind kind,
-                                       const std::string& id) const {
-    std::string message;
-    {
-        std::lock_guard lock(mutex_);
-        if (!settings_.throwOn.contains(op)) return;
-        message = settings_.thrownMessage;
-    }
-    record(kind, id, "threw", operationName(op));
-    throw SdkException(message);
-}
-
-void SimulatedSecondaryAds::record(AdKind kind, const std::string& id, std::string event,
-                                   std::string result) const {
-    context_.journal->add(Network::Secondary, kind, id, std::move(event), std::move(result));
 }
 
 SimulatedSecondaryAds::Caller SimulatedSecondaryAds::remember(const void* tag) {
@@ -256,14 +225,6 @@ void SimulatedSecondaryAds::forgetListener(const void* listener) {
         }
     }
     scheduler_.waitFor(listener);
-}
-
-void SimulatedSecondaryAds::advanceFrame(std::uint64_t frame) {
-    scheduler_.advance(frame);
-}
-
-void SimulatedSecondaryAds::waitIdle() {
-    scheduler_.waitIdle();
 }
 
 bool SimulatedSecondaryAds::isLoaded(const std::string& placementId) const {

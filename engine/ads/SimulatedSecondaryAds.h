@@ -10,6 +10,7 @@
 
 #include "engine/ads/CallbackScheduler.h"
 #include "engine/ads/SecondaryAdsSdk.h"
+#include "engine/ads/SimulatedSdk.h"
 #include "engine/ads/SimulationContext.h"
 
 namespace engine::ads {
@@ -18,46 +19,54 @@ enum class SecondaryOperation { IsInitialized, IsSupported, Initialize, Load, Sh
 
 const char* operationName(SecondaryOperation op);
 
+struct SecondaryInitFailure {
+    InitError error = InitError::Internal;
+    std::string message;
+};
+struct SecondaryLoadFailure {
+    LoadError error = LoadError::Internal;
+    std::string message;
+};
+struct SecondaryShowFailure {
+    ShowError error = ShowError::Internal;
+    std::string message;
+};
+
+struct SecondaryPlacement {
+    bool fill = true;
+    int latencyFrames = 1; // before a load is answered; at least the next frame
+    std::optional<SecondaryLoadFailure> loadError;
+    std::optional<SecondaryShowFailure> showError;
+    bool rewarded = false; // counts down before it can be closed; recorded as rewarded
+    bool skipped = false;  // the player leaves early: the show completes as skipped
+};
+
+struct SecondaryAdsSettings {
+    bool supported = true;
+    int initLatencyFrames = 1;
+    std::optional<SecondaryInitFailure> initError;
+    SecondaryPlacement placements; // any placement not named below
+    std::map<std::string, SecondaryPlacement> named;
+    std::set<SecondaryOperation> throwOn;
+    std::string thrownMessage = "simulated SDK failure";
+    bool callbacksOffMainThread = false;
+
+    // The placement's own settings, starting as a copy of the common ones.
+    SecondaryPlacement& placement(const std::string& placementId);
+};
+
 // The secondary network without a network: placements load and show as the settings say, a
 // set number of frames later, and everything is recorded in the journal.
-class SimulatedSecondaryAds final : public SecondaryAdsSdk,
-                                    public std::enable_shared_from_this<SimulatedSecondaryAds> {
+class SimulatedSecondaryAds final
+    : public SecondaryAdsSdk,
+      public SimulatedSdk<SecondaryAdsSettings, SecondaryOperation, Network::Secondary>,
+      public std::enable_shared_from_this<SimulatedSecondaryAds> {
 public:
-    struct InitFailure {
-        InitError error = InitError::Internal;
-        std::string message;
-    };
-    struct LoadFailure {
-        LoadError error = LoadError::Internal;
-        std::string message;
-    };
-    struct ShowFailure {
-        ShowError error = ShowError::Internal;
-        std::string message;
-    };
-
-    struct Placement {
-        bool fill = true;
-        int latencyFrames = 1; // before a load is answered; at least the next frame
-        std::optional<LoadFailure> loadError;
-        std::optional<ShowFailure> showError;
-        bool rewarded = false; // counts down before it can be closed; recorded as rewarded
-        bool skipped = false;  // the player leaves early: the show completes as skipped
-    };
-
-    struct Settings {
-        bool supported = true;
-        int initLatencyFrames = 1;
-        std::optional<InitFailure> initError;
-        Placement placements; // any placement not named below
-        std::map<std::string, Placement> named;
-        std::set<SecondaryOperation> throwOn;
-        std::string thrownMessage = "simulated SDK failure";
-        bool callbacksOffMainThread = false;
-
-        // The placement's own settings, starting as a copy of the common ones.
-        Placement& placement(const std::string& placementId);
-    };
+    using InitFailure = SecondaryInitFailure;
+    using LoadFailure = SecondaryLoadFailure;
+    using ShowFailure = SecondaryShowFailure;
+    using Placement = SecondaryPlacement;
+    using Settings = SecondaryAdsSettings;
 
     static std::shared_ptr<SimulatedSecondaryAds> create(SimulationContext context = {});
     ~SimulatedSecondaryAds() override;
@@ -71,29 +80,13 @@ public:
     void show(const std::string& placementId, ShowListener* listener) override;
     void forgetListener(const void* listener) override;
 
-    // --- the simulation ---------------------------------------------------------------------
-    Settings settings() const;
-    void setSettings(const Settings& settings);
-    template <class F>
-    void editSettings(F&& edit) {
-        Settings s = settings();
-        edit(s);
-        setSettings(s);
-    }
-
-    void advanceFrame(std::uint64_t frame);
-    void waitIdle();
+    // --- the simulation (settings, frames and the journal: see SimulatedSdk) ----------------
     bool isLoaded(const std::string& placementId) const;
-    AdJournal& journal() const { return *context_.journal; }
-    AdOverlay& overlay() const { return *context_.overlay; }
 
 private:
     explicit SimulatedSecondaryAds(SimulationContext context);
 
     Placement placementFor(const std::string& placementId) const;
-    void maybeThrow(SecondaryOperation op, AdKind kind, const std::string& id) const;
-    void record(AdKind kind, const std::string& id, std::string event,
-                std::string result = {}) const;
     // A listener object as it called in: its address, and whether it is still to be called.
     // One that calls in again after being forgotten is a new caller.
     struct Caller {
@@ -107,10 +100,6 @@ private:
     void failShow(const std::string& placementId, AdKind kind, ShowListener* listener,
                   const Caller& caller, ShowFailure failure);
 
-    SimulationContext context_;
-    CallbackScheduler scheduler_;
-    mutable std::mutex mutex_;
-    Settings settings_;
     std::set<std::string> loaded_;
     std::map<const void*, std::shared_ptr<std::atomic<bool>>> listeners_;
     std::atomic<bool> initialized_{false};

@@ -1,6 +1,5 @@
 #include "engine/anim/AnimationEvents.h"
 
-#include <set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,19 +10,14 @@
 namespace engine {
 namespace {
 
-std::set<std::string>& reported() {
-    static std::set<std::string> keys;
-    return keys;
+// A looping clip must not flood the log with the same fault.
+log::ReportOnce& reported() {
+    static log::ReportOnce once;
+    return once;
 }
 
 [[maybe_unused]] const bool registered =
     (statics::onReset("AnimationEvents", [] { reported().clear(); }), true);
-
-// Logs a fault the first time its key is seen, so that a looping clip does not flood the log.
-template <class... Args>
-void reportOnce(const std::string& key, fmt::format_string<Args...> f, Args&&... args) {
-    if (reported().insert(key).second) log::error(f, std::forward<Args>(args)...);
-}
 
 bool fits(AnimationEvents::Takes takes, const AnimationEventArgument& a) {
     if (std::holds_alternative<std::monostate>(a)) return true;
@@ -87,10 +81,10 @@ void AnimationEvents::dispatch(SceneObject& target, const AnimationClip& clip,
                                const AnimationEvent& event) {
     const auto found = table().find(event.method);
     if (found == table().end()) {
-        reportOnce(clip.name + "\n" + event.method,
-                   "animation clip \"{}\" ({}): the event at {} s calls \"{}\", which no "
-                   "component type registered; skipped",
-                   clip.name, clip.source, event.time, event.method);
+        reported().error(clip.name + "\n" + event.method,
+                         "animation clip \"{}\" ({}): the event at {} s calls \"{}\", which no "
+                         "component type registered; skipped",
+                         clip.name, clip.source, event.time, event.method);
         return;
     }
     // A called method may add handlers or change the object; work on copies.
@@ -107,11 +101,11 @@ void AnimationEvents::dispatch(SceneObject& target, const AnimationClip& clip,
             if (!h.accepts(*c)) continue;
             taken = true;
             if (!fits(h.takes, event.argument)) {
-                reportOnce(clip.name + "\n" + event.method + "\n" + h.type->name(),
-                           "animation clip \"{}\" ({}): \"{}\" on \"{}\" takes {}, the event "
-                           "at {} s gives {}; skipped",
-                           clip.name, clip.source, event.method, target.path(), kindOf(h.takes),
-                           event.time, kindOf(event.argument));
+                reported().error(clip.name + "\n" + event.method + "\n" + h.type->name(),
+                                 "animation clip \"{}\" ({}): \"{}\" on \"{}\" takes {}, the event "
+                                 "at {} s gives {}; skipped",
+                                 clip.name, clip.source, event.method, target.path(),
+                                 kindOf(h.takes), event.time, kindOf(event.argument));
                 break;
             }
             target.world().invoke(*c, "animation event", [&] { h.call(*c, event.argument); });
@@ -119,10 +113,11 @@ void AnimationEvents::dispatch(SceneObject& target, const AnimationClip& clip,
         }
     }
     if (!taken)
-        reportOnce(clip.name + "\n" + event.method + "\n" + target.path(),
-                   "animation clip \"{}\" ({}): no component of \"{}\" takes the event \"{}\"; "
-                   "skipped",
-                   clip.name, clip.source, target.path(), event.method);
+        reported().error(
+            clip.name + "\n" + event.method + "\n" + target.path(),
+            "animation clip \"{}\" ({}): no component of \"{}\" takes the event \"{}\"; "
+            "skipped",
+            clip.name, clip.source, target.path(), event.method);
 }
 
 } // namespace engine

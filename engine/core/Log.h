@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,22 @@ template <class... Args>
 requires(sizeof...(Args) > 0) void error(fmt::format_string<Args...> f, Args&&... args) {
     write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
 }
+
+// Problems reported once each, by a key, so that one made every frame (a looping clip, a
+// missing picture) is logged the first time rather than sixty times a second.
+class ReportOnce {
+public:
+    // True the first time `key` is seen.
+    bool first(const std::string& key) { return seen_.insert(key).second; }
+    template <class... Args>
+    void error(const std::string& key, fmt::format_string<Args...> f, Args&&... args) {
+        if (first(key)) log::error(f, std::forward<Args>(args)...);
+    }
+    void clear() { seen_.clear(); }
+
+private:
+    std::set<std::string> seen_;
+};
 
 // Sinks are not owned; a sink must be removed before it is destroyed.
 void addSink(Sink* sink);

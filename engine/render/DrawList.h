@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,7 @@ public:
 
     // True the first time a problem is reported in this world, so that one made every frame
     // (a gui call with an unknown sprite) is logged once, not sixty times a second.
-    bool firstReport(const std::string& key) { return reported_.insert(key).second; }
+    bool firstReport(const std::string& key) { return reported_.first(key); }
 
 private:
     void collect();
@@ -66,7 +65,7 @@ private:
     mutable bool screenSorted_ = true;
     std::uint64_t added_ = 0;
     View view_;
-    std::set<std::string> reported_;
+    log::ReportOnce reported_;
 };
 
 } // namespace engine

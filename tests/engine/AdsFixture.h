@@ -12,9 +12,9 @@
 
 namespace enginetest {
 
-// A world with the simulated ads SDKs, and what their callbacks said, in order.
-class AdsFixture : public ::testing::Test {
-protected:
+// A test world with the simulated ads SDKs at hand; a fixture that must set something up
+// before the world starts (the game's registration) derives from that first.
+struct SimulatedAdsWorld {
     using Primary = engine::ads::SimulatedPrimaryAds;
     using Secondary = engine::ads::SimulatedSecondaryAds;
 
@@ -24,6 +24,22 @@ protected:
     Secondary& secondary = *services.simulatedSecondary();
     engine::ads::AdJournal& journal = services.journal();
     engine::ads::AdOverlay& overlay = services.overlay();
+
+    // Both SDKs call back from worker threads of their own, as real ones often do.
+    void callbacksOffMainThread() {
+        primary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
+        secondary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
+    }
+    // One frame, then wait for what it handed to the workers.
+    void stepAndWait() {
+        tw.frame();
+        services.waitForCallbacks();
+    }
+};
+
+// A world with the simulated ads SDKs, and what their callbacks said, in order.
+class AdsFixture : public ::testing::Test, protected SimulatedAdsWorld {
+protected:
     std::vector<std::string> heard;
 
     // Loads one ad of type Ad and keeps what the answer brought.

@@ -42,15 +42,8 @@ struct Seen {
 
 class AdsThreadTest : public enginetest::AdsFixture {
 protected:
-    void SetUp() override {
-        primary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
-        secondary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
-    }
-    // One frame, then wait for what it handed to the workers.
-    void step() {
-        tw.frame();
-        services.waitForCallbacks();
-    }
+    void SetUp() override { callbacksOffMainThread(); }
+    void step() { stepAndWait(); }
 
     const std::thread::id mainThread = std::this_thread::get_id();
 };

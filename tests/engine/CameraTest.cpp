@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/testing/TestWorld.h"
 
 using namespace engine;
+using enginetest::expectNear;
 
 namespace {
-
-void expectNear(vec2 a, vec2 b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-}
 
 struct CameraTest : ::testing::Test {
     harness::TestWorld tw;
@@ -39,18 +36,18 @@ TEST_F(CameraTest, AFixedAspectIsStretchedOverAnyScreenAndRoundTrips) {
         EXPECT_EQ(cam.screenSize(), vec2(c.width, c.height));
         // The view is 15 × 10 around (2, 1) whatever the screen's shape.
         const Camera::ViewRect v = cam.viewRect();
-        expectNear(v.min, {-5.5f, -4});
-        expectNear(v.max, {9.5f, 6});
+        expectNear(v.min, {-5.5f, -4}, 1e-3f);
+        expectNear(v.max, {9.5f, 6}, 1e-3f);
         const vec2 screen(c.width, c.height);
-        expectNear(vec2(cam.screenToWorld({0, 0})), {-5.5f, -4});
-        expectNear(vec2(cam.screenToWorld(screen)), {9.5f, 6});
-        expectNear(vec2(cam.screenToWorld(screen * 0.5f)), {2, 1});
+        expectNear(vec2(cam.screenToWorld({0, 0})), {-5.5f, -4}, 1e-3f);
+        expectNear(vec2(cam.screenToWorld(screen)), {9.5f, 6}, 1e-3f);
+        expectNear(vec2(cam.screenToWorld(screen * 0.5f)), {2, 1}, 1e-3f);
         EXPECT_EQ(cam.screenToWorld({3, 7}).z, 0.0f);
         for (vec2 px : {vec2(0, 0), vec2(17, 911), screen * 0.25f, screen - vec2(1)}) {
-            expectNear(cam.worldToScreen(cam.screenToWorld(px)), px);
+            expectNear(cam.worldToScreen(cam.screenToWorld(px)), px, 1e-3f);
         }
         // A world point's z does not change where it shows.
-        expectNear(cam.worldToScreen({9.5f, 6, 30}), screen);
+        expectNear(cam.worldToScreen({9.5f, 6, 30}), screen, 1e-3f);
         tw->destroyNow(cam.object());
     }
 }
@@ -61,7 +58,7 @@ TEST_F(CameraTest, WithoutAFixedAspectTheViewTakesTheScreens) {
     cam.orthographicSize = 3;
     EXPECT_FALSE(cam.hasFixedAspect());
     EXPECT_FLOAT_EQ(cam.aspect(), 4.0f / 3.0f);
-    expectNear(cam.viewRect().size(), {8, 6});
+    expectNear(cam.viewRect().size(), {8, 6}, 1e-3f);
     cam.setAspect(1.5f);
     cam.setAspect(0); // back to the screen
     Screen::setSize(1920, 1080);
@@ -98,5 +95,5 @@ TEST_F(CameraTest, TheDrawListKeepsTheMainCamerasViewForThePainter) {
     EXPECT_EQ(view.background, cam.background);
     EXPECT_EQ(view.screenSize, vec2(1920, 1080));
     for (vec2 p : {vec2(1, 0), vec2(-3, 2.5f)})
-        expectNear(view.toScreen(p), cam.worldToScreen(vec3(p, 0)));
+        expectNear(view.toScreen(p), cam.worldToScreen(vec3(p, 0)), 1e-3f);
 }

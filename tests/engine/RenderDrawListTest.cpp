@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
 #include "RenderFixture.h"
 #include "engine/render/Gui.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteMesh.h"
 
 using namespace engine;
+using enginetest::expectNear;
 using enginetest::RenderFixture;
 
 namespace {
-
-void expectNear(vec2 a, vec2 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-}
 
 // Stands for the UI: adds a canvas image in its own draw phase, which runs before the draw
 // list's when this module is made first.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
 #include "RenderFixture.h"
 #include "engine/core/Statics.h"
 #include "engine/render/SortingLayers.h"
@@ -8,14 +9,10 @@
 #include "engine/render/SpriteMesh.h"
 
 using namespace engine;
+using enginetest::expectNear;
 using enginetest::RenderFixture;
 
 namespace {
-
-void expectNear(vec2 a, vec2 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-}
 
 using SpriteTest = RenderFixture;
 

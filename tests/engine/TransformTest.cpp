@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ExpectNear.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tween.h"
 
 using namespace engine;
+using enginetest::expectNear;
 
 namespace {
-
-void expectNear(vec3 a, vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 struct TransformTest : ::testing::Test {
     harness::TestWorld tw;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/GameView.h"
 #include "engine/platform/sdl/PaintSettings.h"
 #include "engine/platform/sdl/TextCache.h"
@@ -68,7 +68,7 @@ private:
     SDL_Texture* textureFor(const std::string& sprite, const std::string& image, bool& placeholder);
     void use(SDL_Texture* texture);
     void flush();
-    bool firstReport(const std::string& key) { return reported_.insert(key).second; }
+    bool firstReport(const std::string& key) { return reported_.first(key); }
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -83,7 +83,7 @@ private:
     std::string lastImage_;
     SDL_Texture* lastTexture_ = nullptr;
     bool lastPlaceholder_ = false;
-    std::set<std::string> reported_;
+    engine::log::ReportOnce reported_;
 };
 
 } // namespace engine::sdl

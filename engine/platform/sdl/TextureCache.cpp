@@ -1,6 +1,5 @@
 #include "engine/platform/sdl/TextureCache.h"
 
-#include <set>
 #include <string>
 
 #include <SDL.h>
@@ -14,18 +13,13 @@ namespace engine::sdl {
 namespace {
 
 // Pictures already reported, across caches: every screenshot has a cache of its own.
-std::set<std::string>& reported() {
-    static std::set<std::string> r;
-    return r;
+log::ReportOnce& reported() {
+    static log::ReportOnce once;
+    return once;
 }
 
 [[maybe_unused]] const bool registered =
     (statics::onReset("TextureCache", [] { reported().clear(); }), true);
-
-template <class... Args>
-void reportOnce(const std::string& image, fmt::format_string<Args...> f, Args&&... args) {
-    if (reported().insert(image).second) log::error(f, std::forward<Args>(args)...);
-}
 
 } // namespace
 
@@ -49,16 +43,16 @@ const TextureCache::Entry& TextureCache::get(std::string_view image) {
 TextureCache::Entry TextureCache::load(const std::string& image) const {
     const auto file = fileInside(folder_, image);
     if (!file) {
-        reportOnce(image,
-                   "picture \"{}\" is not a file inside the art folder; drawn as a "
-                   "placeholder",
-                   image);
+        reported().error(image,
+                         "picture \"{}\" is not a file inside the art folder; drawn as a "
+                         "placeholder",
+                         image);
         return {};
     }
     SDL_Surface* surface = IMG_Load(file->string().c_str());
     if (!surface) {
-        reportOnce(image, "picture {} cannot be read ({}); drawn as a placeholder", file->string(),
-                   IMG_GetError());
+        reported().error(image, "picture {} cannot be read ({}); drawn as a placeholder",
+                         file->string(), IMG_GetError());
         return {};
     }
     Entry e;
@@ -67,8 +61,8 @@ TextureCache::Entry TextureCache::load(const std::string& image) const {
     e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!e.texture) {
-        reportOnce(image, "picture {} cannot be made a texture ({}); drawn as a placeholder",
-                   file->string(), SDL_GetError());
+        reported().error(image, "picture {} cannot be made a texture ({}); drawn as a placeholder",
+                         file->string(), SDL_GetError());
         return {};
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
