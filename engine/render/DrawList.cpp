@@ -54,10 +54,31 @@ void sortItems(std::vector<DrawItem>& items, Before before) {
 } // namespace
 
 void DrawList::clear() {
+    // Last frame's items lend their buffers to this frame's, so that a steady scene builds its
+    // list without asking the heap; no more are kept than the last frame used.
+    const std::size_t used = worldItems_.size() + screenItems_.size();
+    for (auto* items : {&worldItems_, &screenItems_})
+        for (DrawItem& item : *items)
+            spare_.push_back(std::move(item));
+    if (spare_.size() > used) spare_.erase(spare_.begin(), spare_.end() - static_cast<long>(used));
     worldItems_.clear();
     screenItems_.clear();
     worldSorted_ = screenSorted_ = true;
     added_ = 0;
+}
+
+DrawItem DrawList::freshItem() {
+    DrawItem item;
+    if (spare_.empty()) return item;
+    DrawItem& old = spare_.back();
+    item.vertices = std::move(old.vertices);
+    item.vertices.clear();
+    item.sprite = std::move(old.sprite);
+    item.sprite.clear();
+    item.image = std::move(old.image);
+    item.image.clear();
+    spare_.pop_back();
+    return item;
 }
 
 void DrawList::add(DrawItem item) {
@@ -91,7 +112,7 @@ void DrawList::collect() {
         for (const auto& c : o.components()) {
             if (!c->isLive() || !c->typeInfo().isA(rendererType)) continue;
             const auto& r = static_cast<const Renderer&>(*c);
-            DrawItem item;
+            DrawItem item = freshItem();
             item.layer = r.drawingLayer();
             item.layerRank = r.sortingRank();
             item.order = r.sortingOrder();

@@ -58,9 +58,12 @@ public:
 
 private:
     void collect();
+    // A default item, with the buffers of a spare one when there is one.
+    DrawItem freshItem();
 
     mutable std::vector<DrawItem> worldItems_;
     mutable std::vector<DrawItem> screenItems_;
+    std::vector<DrawItem> spare_;
     mutable bool worldSorted_ = true;
     mutable bool screenSorted_ = true;
     std::uint64_t added_ = 0;

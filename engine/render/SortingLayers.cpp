@@ -13,36 +13,37 @@ std::vector<std::string> withDefault(std::vector<std::string> names) {
     return names;
 }
 
-std::vector<std::string>& declared() {
-    static std::vector<std::string> d{"Default"};
-    return d;
-}
+// The declared list, and the one in use (the declared one unless set since the last reset).
+struct Lists {
+    std::vector<std::string> declared{"Default"};
+    std::vector<std::string> current{"Default"};
+};
 
-std::vector<std::string>& list() {
-    static std::vector<std::string> l = declared();
+Lists& lists() {
+    static Lists l;
     return l;
 }
 
 [[maybe_unused]] const bool registered =
-    (statics::onReset("SortingLayers", [] { list() = declared(); }), true);
+    (statics::onReset("SortingLayers", [] { lists().current = lists().declared; }), true);
 
 } // namespace
 
 void SortingLayers::define(std::vector<std::string> names) {
-    declared() = withDefault(std::move(names));
-    list() = declared();
+    lists().declared = withDefault(std::move(names));
+    lists().current = lists().declared;
 }
 
 void SortingLayers::set(std::vector<std::string> names) {
-    list() = withDefault(std::move(names));
+    lists().current = withDefault(std::move(names));
 }
 
 const std::vector<std::string>& SortingLayers::names() {
-    return list();
+    return lists().current;
 }
 
 int SortingLayers::rank(std::string_view name) {
-    const auto& l = list();
+    const auto& l = lists().current;
     for (std::size_t i = 0; i < l.size(); ++i)
         if (l[i] == name) return static_cast<int>(i);
     return -1;

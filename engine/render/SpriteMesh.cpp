@@ -7,6 +7,20 @@
 
 namespace engine {
 
+void SpriteMesh::setSpriteByName(std::string_view name) {
+    spriteName_ = std::string(name);
+    sprite();
+}
+
+const Sprite* SpriteMesh::sprite() const {
+    return lookup_.resolve(spriteName_, *this);
+}
+
+void SpriteMesh::onEnable() {
+    Renderer::onEnable();
+    sprite();
+}
+
 Bounds SpriteMesh::bounds() const {
     const Sprite* s = sprite();
     if (!s) {

@@ -8,6 +8,20 @@
 
 namespace engine {
 
+void SpriteRenderer::setSpriteByName(std::string_view name) {
+    spriteName_ = std::string(name);
+    sprite();
+}
+
+const Sprite* SpriteRenderer::sprite() const {
+    return lookup_.resolve(spriteName_, *this);
+}
+
+void SpriteRenderer::onEnable() {
+    Renderer::onEnable();
+    sprite();
+}
+
 void SpriteRenderer::rect(const Sprite& s, vec2& min, vec2& max) const {
     if (drawMode == DrawMode::Simple) {
         min = s.localMin();
