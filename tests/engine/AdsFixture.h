@@ -7,35 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ads/AdServices.h"
-#include "engine/testing/TestWorld.h"
+#include "engine/testing/SimulatedAdsWorld.h"
 
 namespace enginetest {
 
-// A test world with the simulated ads SDKs at hand; a fixture that must set something up
-// before the world starts (the game's registration) derives from that first.
-struct SimulatedAdsWorld {
-    using Primary = engine::ads::SimulatedPrimaryAds;
-    using Secondary = engine::ads::SimulatedSecondaryAds;
-
-    engine::harness::TestWorld tw;
-    engine::ads::AdServices& services = tw->module<engine::ads::AdServices>();
-    Primary& primary = *services.simulatedPrimary();
-    Secondary& secondary = *services.simulatedSecondary();
-    engine::ads::AdJournal& journal = services.journal();
-    engine::ads::AdOverlay& overlay = services.overlay();
-
-    // Both SDKs call back from worker threads of their own, as real ones often do.
-    void callbacksOffMainThread() {
-        primary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
-        secondary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
-    }
-    // One frame, then wait for what it handed to the workers.
-    void stepAndWait() {
-        tw.frame();
-        services.waitForCallbacks();
-    }
-};
+using engine::harness::SimulatedAdsWorld;
 
 // A world with the simulated ads SDKs, and what their callbacks said, in order.
 class AdsFixture : public ::testing::Test, protected SimulatedAdsWorld {

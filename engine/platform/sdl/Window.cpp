@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kMinWidth = 320;
 constexpr int kMinHeight = 180;
-// Without vsync, frames are spaced to about this rate rather than spinning.
+// Frames are spaced to about this rate rather than spinning: some drivers report vsync and
+// do not wait (a virtual display's software renderer among them).
 constexpr double kFallbackFps = 60.0;
 
 // The window's size, shrunk (same shape) to fit the display's usable area.
@@ -175,7 +176,7 @@ void Window::present(const World& world) {
     SDL_RenderClear(renderer_);
     painter_->paint(world, view_);
     ads_.draw(renderer_, painter_->texts(), view_);
-    if (!vsync_ && lastPresent_ != 0) {
+    if (lastPresent_ != 0) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) /
                              static_cast<double>(SDL_GetPerformanceFrequency());
         const double rest = 1.0 / kFallbackFps - spent;

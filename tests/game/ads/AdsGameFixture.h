@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ads/AdServices.h"
-#include "engine/testing/TestWorld.h"
+#include "engine/testing/SimulatedAdsWorld.h"
 #include "game/ads/MobAdsNetwork.h"
 #include "game/ads/appopen.h"
 #include "game/register.h"
@@ -22,22 +21,12 @@ struct GameRegistered {
     GameRegistered() { park::registerGame(); }
 };
 
-// A world with the simulated ads SDKs, and helpers to read what they were asked. One at a
-// time: tables of cases make one per case.
-struct AdsWorld {
-    using Primary = engine::ads::SimulatedPrimaryAds;
-    using Secondary = engine::ads::SimulatedSecondaryAds;
+// The simulated ads world with the game's types, and helpers to read what the SDKs were asked. One
+// at a time: tables of cases make one per case.
+struct AdsWorld : GameRegistered, engine::harness::SimulatedAdsWorld {
     using Kind = engine::ads::AdKind;
     using Network = engine::ads::Network;
     using Level = engine::log::Level;
-
-    GameRegistered registered;
-    engine::harness::TestWorld tw;
-    engine::ads::AdServices& services = tw->module<engine::ads::AdServices>();
-    Primary& primary = *services.simulatedPrimary();
-    Secondary& secondary = *services.simulatedSecondary();
-    engine::ads::AdJournal& journal = services.journal();
-    engine::ads::AdOverlay& overlay = services.overlay();
 
     // A facade with a unit of its own for each slot, so that the journal tells them apart.
     park::MobAdsNetwork& makeFacade(const std::string& name = "Ads") {

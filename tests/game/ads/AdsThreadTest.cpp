@@ -17,21 +17,13 @@ using Kind = AdKind;
 
 class AdsThreadTest : public gametest::AdsGameFixture {
 protected:
-    void SetUp() override {
-        primary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
-        secondary.editSettings([](auto& s) { s.callbacksOffMainThread = true; });
-    }
-    // One frame, then wait for what it handed to the workers.
-    void step() {
-        tw.frame();
-        services.waitForCallbacks();
-    }
+    void SetUp() override { callbacksOffMainThread(); }
     // Until nothing more happens: every answer delivered, every hand-off run.
     void settle() {
         std::size_t last = 0;
         int quiet = 0;
         for (int i = 0; i < 1000 && quiet < 3; ++i) {
-            step();
+            stepAndWait();
             const std::size_t now = journal.records().size();
             quiet = now == last && services.mainThread().size() == 0 ? quiet + 1 : 0;
             last = now;
@@ -47,7 +39,7 @@ protected:
 TEST_F(AdsThreadTest, AnAnswerFromAnotherThreadReachesTheFacadeOnlyInTheNextFrame) {
     auto& ads = makeFacade();
     for (int i = 0; i < 10 && primaryCount("loaded", Kind::Interstitial, "i1") == 0; ++i)
-        step();
+        stepAndWait();
     // The worker has answered; the facade has not yet heard of it.
     ASSERT_EQ(primaryCount("loaded", Kind::Interstitial, "i1"), 1);
     EXPECT_EQ(infoLines("Interstitial ad1 loaded with response : "), 0);
