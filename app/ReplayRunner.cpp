@@ -40,47 +40,58 @@ ReplayRunner::ReplayRunner(Session& session, const ReplayScript& script, Trace* 
 }
 
 int ReplayRunner::run() {
-    std::string scene = session_.firstScene();
-    std::size_t i = 0;
+    int status = 0;
     try {
-        // The settings at the top, in any order, before the scene starts: the random numbers
-        // and the network are as they say from the scene's first moment.
-        for (; i < script_.settings; ++i) {
-            const ReplayCommand& c = script_.commands[i];
-            if (c.verb == "screen")
-                engine::Screen::setSize(static_cast<int>(c.numbers[0]),
-                                        static_cast<int>(c.numbers[1]));
-            else if (c.verb == "fps")
-                fps_ = static_cast<int>(c.numbers[0]);
-            else if (c.verb == "start")
-                scene = c.texts[0];
-            else
-                execute(c);
-        }
-        session_.setFrameTime(1.0f / static_cast<float>(fps_));
-        auto source = std::make_unique<engine::ScriptedInput>();
-        input_ = source.get();
-        session_.world().module<engine::Input>().setSource(std::move(source));
-        if (!session_.start(scene))
-            throw Stop{2, fmt::format("the scene \"{}\" could not be started", scene)};
-        started_ = true;
-        for (; i < script_.commands.size(); ++i)
-            execute(script_.commands[i]);
+        play();
     } catch (const Stop& s) {
         std::fprintf(stderr, "replay: %s\n", s.message.c_str());
-        if (trace_ && started_) {
-            trace_->finish(session_.world(), session_.analyticsLines(), session_.deviceLines(),
-                           session_.adsLines());
-            writeDump("state.json");
-        }
-        return s.status;
+        status = s.status;
     }
+    if (!started_) return status;
     if (trace_) {
         trace_->finish(session_.world(), session_.analyticsLines(), session_.deviceLines(),
                        session_.adsLines());
-        writeDump("state.json");
+        if (!trace_->writeJson("state.json", stateDump(session_.world(), session_.dumpSources())))
+            std::fprintf(stderr, "replay: the state dump could not be written\n");
     }
-    return 0;
+    if (!lastFrameFile_.empty() && !session_.screenshot(lastFrameFile_)) {
+        std::fprintf(stderr, "replay: the screenshot %s could not be written\n",
+                     lastFrameFile_.c_str());
+        if (status == 0) status = 2;
+    }
+    return status;
+}
+
+void ReplayRunner::play() {
+    // Screenshots and dumps go only into the trace folder; without one they would be lost.
+    if (const ReplayCommand* c = script_.firstFileWrite(); c && !trace_)
+        throw Stop{2, fmt::format("line {}: \"{}\" writes into the trace folder, and there is "
+                                  "none (--trace DIR)",
+                                  c->line, c->verb)};
+    std::string scene = session_.firstScene();
+    std::size_t i = 0;
+    // The settings at the top, in any order, before the scene starts: the random numbers and
+    // the network are as they say from the scene's first moment.
+    for (; i < script_.settings; ++i) {
+        const ReplayCommand& c = script_.commands[i];
+        if (c.verb == "screen")
+            engine::Screen::setSize(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+        else if (c.verb == "fps")
+            fps_ = static_cast<int>(c.numbers[0]);
+        else if (c.verb == "start")
+            scene = c.texts[0];
+        else
+            execute(c);
+    }
+    session_.setFrameTime(1.0f / static_cast<float>(fps_));
+    auto source = std::make_unique<engine::ScriptedInput>();
+    input_ = source.get();
+    session_.world().module<engine::Input>().setSource(std::move(source));
+    if (!session_.start(scene))
+        throw Stop{2, fmt::format("the scene \"{}\" could not be started", scene)};
+    started_ = true;
+    for (; i < script_.commands.size(); ++i)
+        execute(script_.commands[i]);
 }
 
 void ReplayRunner::step() {
@@ -96,10 +107,6 @@ void ReplayRunner::frames(long n) {
 
 void ReplayRunner::seconds(double s) {
     frames(std::lround(s * fps_));
-}
-
-void ReplayRunner::writeDump(const std::string& file) {
-    if (trace_) trace_->writeJson(file, stateDump(session_.world(), session_.dumpSources()));
 }
 
 engine::SceneObject& ReplayRunner::object(const std::string& path, int line) {
@@ -189,10 +196,13 @@ void ReplayRunner::execute(const ReplayCommand& c) {
         input_->backUp();
         frames(1);
     } else if (v == "screenshot") {
-        if (trace_ && !session_.screenshot((trace_->folder() / c.texts[0]).string()))
-            engine::log::error("screenshot {} could not be written", c.texts[0]);
+        if (!session_.screenshot((trace_->folder() / c.texts[0]).string()))
+            throw Stop{2, fmt::format("line {}: the screenshot {} could not be written", c.line,
+                                      c.texts[0])};
     } else if (v == "dump") {
-        writeDump(c.texts[0]);
+        if (!trace_->writeJson(c.texts[0], stateDump(session_.world(), session_.dumpSources())))
+            throw Stop{
+                2, fmt::format("line {}: the dump {} could not be written", c.line, c.texts[0])};
     } else if (v == "expect") {
         expect(c);
     }

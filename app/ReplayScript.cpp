@@ -1,7 +1,11 @@
 #include "app/ReplayScript.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -16,6 +20,40 @@ struct Token {
 struct Failure {
     std::string message;
 };
+
+// Trace files a screenshot or a dump must not overwrite.
+constexpr std::string_view kTraceFiles[] = {"log.txt",      "analytics.jsonl", "scenes.txt",
+                                            "sounds.jsonl", "ads.jsonl",       "device.jsonl",
+                                            "state.json"};
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A file name for the trace folder: plain, printable, and none of the trace's own.
+void checkFileName(const std::string& file) {
+    if (file.empty() || file.find('/') != std::string::npos ||
+        file.find('\\') != std::string::npos || file.find("..") != std::string::npos ||
+        file.front() == '.')
+        throw Failure{fmt::format("\"{}\" is not a plain file name", file)};
+    for (const char ch : file)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f)
+            throw Failure{"a file name cannot hold a control character"};
+    for (const std::string_view own : kTraceFiles)
+        if (sameIgnoringCase(file, own))
+            throw Failure{fmt::format("\"{}\" is a file of the trace itself", file)};
+}
+
+// A number written in an expect: finite, or the check could never fail.
+bool finiteNumber(const std::string& s, double& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
 
 std::vector<Token> tokenize(std::string_view line) {
     std::vector<Token> out;
@@ -146,10 +184,17 @@ void parseExpect(Reader& r, ReplayCommand& c) {
     };
     auto mustNumber = [&](std::size_t i, const char* what) {
         double v = 0;
-        const auto& s = c.words[i];
-        auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (c.quoted[i] || ec != std::errc() || p != s.data() + s.size())
-            throw Failure{fmt::format("{}: \"{}\" is not a number", what, s)};
+        if (c.quoted[i] || !finiteNumber(c.words[i], v))
+            throw Failure{fmt::format("{}: \"{}\" is not a finite number", what, c.words[i])};
+        return v;
+    };
+    // Orders and preference values are ints: a fraction or a number past their range could
+    // never be met.
+    auto mustWhole = [&](std::size_t i, const char* what) {
+        const double v = mustNumber(i, what);
+        if (v != std::floor(v) || v < std::numeric_limits<int>::min() ||
+            v > std::numeric_limits<int>::max())
+            throw Failure{fmt::format("{}: {} is not a whole number", what, c.words[i])};
     };
     r.rest(c);
     if (c.form == "scene") {
@@ -173,12 +218,13 @@ void parseExpect(Reader& r, ReplayCommand& c) {
         if (c.words.size() == 5) {
             if (c.words[3] != "tolerance")
                 throw Failure{fmt::format("unexpected \"{}\"", c.words[3])};
-            mustNumber(4, "the tolerance");
+            if (mustNumber(4, "the tolerance") < 0)
+                throw Failure{"the tolerance cannot be negative"};
         }
     } else if (c.form == "order") {
         need(2);
         mustQuote(0, "the path");
-        mustNumber(1, "the order");
+        mustWhole(1, "the order");
     } else if (c.form == "layer") {
         need(2);
         mustQuote(0, "the path");
@@ -186,7 +232,7 @@ void parseExpect(Reader& r, ReplayCommand& c) {
     } else if (c.form == "pref") {
         need(2);
         mustQuote(0, "the key");
-        if (c.words[1] != "none") mustNumber(1, "the value");
+        if (c.words[1] != "none") mustWhole(1, "the value");
     } else if (c.form == "event") {
         need(3);
         for (std::size_t i = 0; i < 3; ++i)
@@ -201,29 +247,56 @@ void parseExpect(Reader& r, ReplayCommand& c) {
         need(4);
         for (std::size_t i = 0; i < 3; ++i)
             mustQuote(i, "the path, component and field");
+        if (!c.quoted[3] && c.words[3] != "true" && c.words[3] != "false")
+            mustNumber(3, "the value");
     } else {
         throw Failure{fmt::format("unknown expectation \"{}\"", c.form)};
     }
 }
 
+// What the lines read so far add up to.
+struct Progress {
+    bool framesRan = false;
+    int fps = 60;
+    double played = 0; // seconds of game time
+};
+
 // `settingsOver`: a command other than a setting has been read, so the scene has started by
 // the time this line runs.
-void parseLine(Reader& r, ReplayCommand& c, bool& framesRan, bool settingsOver) {
+void parseLine(Reader& r, ReplayCommand& c, Progress& p, bool settingsOver) {
     c.verb = r.word("a command");
     const std::string& v = c.verb;
     auto beforeFirstFrame = [&] {
-        if (framesRan) throw Failure{fmt::format("\"{}\" must come before the first frame", v)};
+        if (p.framesRan) throw Failure{fmt::format("\"{}\" must come before the first frame", v)};
         if (settingsOver)
             throw Failure{fmt::format(
                 "\"{}\" must come before the first frame, with the settings at the top", v)};
     };
+    // Each line's frames as the runner plays them, against the one limit on a whole script.
+    auto play = [&](double seconds) {
+        p.framesRan = true;
+        p.played += seconds;
+        if (!(p.played <= ReplayScript::kMaxSeconds))
+            throw Failure{fmt::format("the script plays more than {} seconds of game time",
+                                      ReplayScript::kMaxSeconds)};
+    };
+    auto frames = [&](double n) { play(n / p.fps); };
+    auto steps = [&](double over) { frames(std::max(1.0, std::round(over * p.fps))); };
     if (v == "screen") {
         beforeFirstFrame();
-        c.numbers = {static_cast<double>(r.whole("the width", 1)),
-                     static_cast<double>(r.whole("the height", 1))};
+        const int w = r.whole("the width", 1), h = r.whole("the height", 1);
+        if (w > ReplayScript::kMaxScreen || h > ReplayScript::kMaxScreen)
+            throw Failure{
+                fmt::format("the screen is at most {} pixels a side", ReplayScript::kMaxScreen)};
+        c.numbers = {static_cast<double>(w), static_cast<double>(h)};
     } else if (v == "fps") {
         beforeFirstFrame();
-        c.numbers = {static_cast<double>(r.whole("the frames per second", 1))};
+        const int fps = r.whole("the frames per second", 1);
+        if (fps > ReplayScript::kMaxFps)
+            throw Failure{
+                fmt::format("the frames per second are at most {}", ReplayScript::kMaxFps)};
+        p.fps = fps;
+        c.numbers = {static_cast<double>(fps)};
     } else if (v == "seed") {
         c.numbers = {static_cast<double>(r.whole("the seed", 0))};
     } else if (v == "offline" || v == "online" || v == "up" || v == "cancel") {
@@ -234,16 +307,16 @@ void parseLine(Reader& r, ReplayCommand& c, bool& framesRan, bool settingsOver) 
         const double s = r.number("the seconds");
         if (s < 0) throw Failure{"the seconds cannot be negative"};
         c.numbers = {s};
-        framesRan = true;
+        frames(std::round(s * p.fps));
     } else if (v == "frames") {
         c.numbers = {static_cast<double>(r.whole("the number of frames", 0))};
-        framesRan = true;
+        frames(c.numbers[0]);
     } else if (v == "down") {
         c.target = r.target();
     } else if (v == "move") {
         c.target = r.target();
         c.over = r.over();
-        if (c.over) framesRan = true;
+        if (c.over) steps(*c.over);
     } else if (v == "finger") {
         c.finger = r.whole("the finger", 1);
         const std::string action = r.word("down, move, up or cancel");
@@ -252,30 +325,28 @@ void parseLine(Reader& r, ReplayCommand& c, bool& framesRan, bool settingsOver) 
         } else if (action == "move") {
             c.target = r.target();
             c.over = r.over();
-            if (c.over) framesRan = true;
+            if (c.over) steps(*c.over);
         } else if (action != "up" && action != "cancel") {
             throw Failure{fmt::format("unknown finger action \"{}\"", action)};
         }
         c.verb = action;
     } else if (v == "tap") {
         c.target = r.target();
-        framesRan = true;
+        frames(2);
     } else if (v == "drag") {
         c.target = r.target();
         if (r.word("\"to\"") != "to") throw Failure{"expected \"to\" between the two targets"};
         c.target2 = r.target();
         c.over = r.over();
-        framesRan = true;
+        frames(3);
+        steps(c.over.value_or(0.5));
     } else if (v == "key") {
         if (r.word("the key") != "back") throw Failure{"the only key is \"back\""};
-        framesRan = true;
+        frames(2);
     } else if (v == "screenshot" || v == "dump") {
         const std::string file = r.done() ? "" : r.peek().text;
         r.word("the file name");
-        if (file.empty() || file.find('/') != std::string::npos ||
-            file.find('\\') != std::string::npos || file.find("..") != std::string::npos ||
-            file.front() == '.')
-            throw Failure{fmt::format("\"{}\" is not a plain file name", file)};
+        checkFileName(file);
         c.texts = {file};
     } else if (v == "expect") {
         parseExpect(r, c);
@@ -304,9 +375,38 @@ const ReplayCommand* ReplayScript::setting(std::string_view verb) const {
     return found;
 }
 
+const ReplayCommand* ReplayScript::firstFileWrite() const {
+    for (const auto& c : commands)
+        if (c.verb == "screenshot" || c.verb == "dump") return &c;
+    return nullptr;
+}
+
+std::string readReplayFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return {};
+    }
+    // One byte past the limit tells a script that is too large from one that just fits, and a
+    // file without an end (a device) is read no further.
+    std::string text(ReplayScript::kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = "cannot be read";
+        return {};
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > ReplayScript::kMaxBytes) {
+        error = fmt::format("is larger than {} bytes", ReplayScript::kMaxBytes);
+        return {};
+    }
+    error.clear();
+    return text;
+}
+
 ReplayScript ReplayScript::parse(std::string_view text) {
     ReplayScript script;
-    bool framesRan = false;
+    Progress progress;
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -321,7 +421,7 @@ ReplayScript ReplayScript::parse(std::string_view text) {
                 ReplayCommand c;
                 c.line = lineNo;
                 const bool settingsOver = script.settings < script.commands.size();
-                parseLine(r, c, framesRan, settingsOver);
+                parseLine(r, c, progress, settingsOver);
                 if (!settingsOver && isSetting(c.verb)) ++script.settings;
                 script.commands.push_back(std::move(c));
             }

@@ -40,7 +40,14 @@ struct ReplayError {
 };
 
 // Reads a replay script; the first problem ends the reading.
+// A script is read whole, so its size, its speed and the game time it plays are bounded:
+// every script ends, and soon.
 struct ReplayScript {
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
+    static constexpr double kMaxSeconds = 3600; // game time of the whole script
+    static constexpr int kMaxFps = 1000;
+    static constexpr int kMaxScreen = 16384; // pixels a side, as a window can be
+
     std::vector<ReplayCommand> commands;
     std::optional<ReplayError> error;
     // How many commands at the top are settings (screen, fps, seed, offline, online, start, in
@@ -51,6 +58,12 @@ struct ReplayScript {
     static bool isSetting(std::string_view verb);
     // The last of the settings with this verb, or none.
     const ReplayCommand* setting(std::string_view verb) const;
+    // The first line that writes a file into the trace folder (screenshot, dump), or none.
+    const ReplayCommand* firstFileWrite() const;
 };
+
+// Reads a script file of at most ReplayScript::kMaxBytes; an unreadable or larger one gives
+// the reason in `error`.
+std::string readReplayFile(const std::string& path, std::string& error);
 
 } // namespace park::app

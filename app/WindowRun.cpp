@@ -136,6 +136,7 @@ int runReplayInWindow(Session& session, const ReplayScript& script, Trace* trace
     using Clock = std::chrono::steady_clock;
     auto due = Clock::now();
     ReplayRunner runner(session, script, trace);
+    runner.setLastFrameFile(session.options().screenshot);
     runner.setAfterFrame([&] {
         if (!window.pumpEvents()) return false;
         window.layout();

@@ -23,7 +23,7 @@ int runWindow(Session& session);
 // Plays a replay in a window for looking at it: the replay's input at the replay's fixed frame
 // time and screen size, as headless, each frame painted and paced to real time. The window
 // quits at the end of the script; the exit status is the replay's (2 if the window is closed
-// before the end).
+// before the end). Saves --screenshot of the last frame.
 int runReplayInWindow(Session& session, const ReplayScript& script, Trace* trace);
 
 // The window's "test ad" layer: drawn over the game while `state` says an ad shows; its close

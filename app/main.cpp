@@ -1,9 +1,7 @@
 // parkplay: the game in a window, headless, or checking its content.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/Options.h"
 #include "app/ReplayRunner.h"
@@ -35,17 +33,22 @@ engine::sdl::AdLayer::StateProvider adState(engine::ads::AdServices& ads) {
 }
 
 int playReplay(Session& session, const Options& options, Trace* trace, bool inWindow) {
-    std::ifstream in(options.replay, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const ReplayScript script = ReplayScript::parse(text.str());
+    std::string unreadable;
+    const std::string text = readReplayFile(options.replay, unreadable);
+    if (!unreadable.empty()) {
+        std::fprintf(stderr, "replay %s: %s\n", options.replay.c_str(), unreadable.c_str());
+        return 2;
+    }
+    const ReplayScript script = ReplayScript::parse(text);
     if (script.error) {
         std::fprintf(stderr, "replay %s: %s\n", options.replay.c_str(),
                      script.error->text().c_str());
         return 2;
     }
     if (inWindow) return runReplayInWindow(session, script, trace);
-    return ReplayRunner(session, script, trace).run();
+    ReplayRunner runner(session, script, trace);
+    runner.setLastFrameFile(options.screenshot);
+    return runner.run();
 }
 
 int playHeadless(Session& session, const Options& options, Trace* trace,
