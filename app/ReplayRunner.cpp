@@ -236,10 +236,11 @@ void ReplayRunner::expect(const ReplayCommand& c) {
                  p ? "\"" + found + "\"" : found);
     } else if (c.form == "position") {
         const vec3 p = object(w[0], c.line).transform().position();
-        const vec2 want{static_cast<float>(toNumber(w[1])), static_cast<float>(toNumber(w[2]))};
+        // In doubles: any finite number the script holds is compared as written.
+        const double x = toNumber(w[1]), y = toNumber(w[2]);
         const double tol = w.size() == 5 ? toNumber(w[4]) : 0.01;
-        if (std::abs(p.x - want.x) > tol || std::abs(p.y - want.y) > tol)
-            fail(c.line, fmt::format("\"{}\" at {} (tolerance {})", w[0], show(want), tol),
+        if (std::abs(p.x - x) > tol || std::abs(p.y - y) > tol)
+            fail(c.line, fmt::format("\"{}\" at ({:.3f}, {:.3f}) (tolerance {})", w[0], x, y, tol),
                  show(vec2(p)));
     } else if (c.form == "order" || c.form == "layer") {
         engine::SceneObject& o = object(w[0], c.line);

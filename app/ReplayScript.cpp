@@ -132,6 +132,14 @@ public:
             throw Failure{fmt::format("{}: {} is not a whole number of at least {}", what, v, min)};
         return static_cast<int>(v);
     }
+    // A point kept well inside what a float holds.
+    float coordinate(const char* what) {
+        const double v = number(what);
+        if (std::abs(v) > ReplayScript::kMaxCoordinate)
+            throw Failure{fmt::format("{}: {} is beyond {} either way", what, v,
+                                      ReplayScript::kMaxCoordinate)};
+        return static_cast<float>(v);
+    }
     Target target() {
         if (done()) throw Failure{"a target is missing"};
         Target t;
@@ -141,11 +149,11 @@ public:
         } else if (peekWord("world")) {
             ++i_;
             t.kind = Target::Kind::World;
-            t.x = static_cast<float>(number("the world x"));
-            t.y = static_cast<float>(number("the world y"));
+            t.x = coordinate("the world x");
+            t.y = coordinate("the world y");
         } else {
-            t.x = static_cast<float>(number("the screen x"));
-            t.y = static_cast<float>(number("the screen y"));
+            t.x = coordinate("the screen x");
+            t.y = coordinate("the screen y");
         }
         return t;
     }

@@ -46,7 +46,8 @@ struct ReplayScript {
     static constexpr std::size_t kMaxBytes = 1024 * 1024;
     static constexpr double kMaxSeconds = 3600; // game time of the whole script
     static constexpr int kMaxFps = 1000;
-    static constexpr int kMaxScreen = 16384; // pixels a side, as a window can be
+    static constexpr int kMaxScreen = 16384;      // pixels a side, as a window can be
+    static constexpr double kMaxCoordinate = 1e9; // a target's x and y, pixels or world
 
     std::vector<ReplayCommand> commands;
     std::optional<ReplayError> error;

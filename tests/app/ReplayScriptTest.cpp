@@ -181,6 +181,9 @@ TEST(ReplayScriptTest, ChecksThatCannotFailAndPlaysThatCannotEndAreRefused) {
         {"wait 1800\nwait 1800\ntap 1 1\n", 3, "more than 3600 seconds"},
         {"fps 1000\nframes 3600001\n", 2, "more than 3600 seconds"},
         {"fps 1000000000\n", 1, "at most 1000"},
+        {"tap 1e300 0\n", 1, "the screen x: 1e+300 is beyond"},
+        {"down world 0 -1e39\n", 1, "the world y"},
+        {"drag 0 0 to 2e9 0\n", 1, "the screen x"},
         {"screen 100000 100\n", 1, "at most 16384"},
         {"screenshot log.txt\n", 1, "a file of the trace itself"},
         {"dump \"scenes.txt\"\n", 1, "a file of the trace itself"},
@@ -210,7 +213,8 @@ TEST(ReplayScriptTest, APlayUpToTheLimitIsRead) {
         "wait 3599.9\nkey back\n",
         "drag 1 1 to 2 2 over 3599.95\n",
         "screen 16384 16384\nfps 1000\n",
-        "expect position \"A\" -1e30 2 tolerance 0\nexpect order \"A\" -2147483648\n",
+        "expect position \"A\" -1e300 2 tolerance 0\nexpect order \"A\" -2147483648\n",
+        "tap 1e9 -1e9\nmove world -1e9 1e9\n",
         "screenshot \"shot 1.png\"\ndump log.json\n",
     };
     for (const char* script : scripts) {
