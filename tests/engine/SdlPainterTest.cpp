@@ -240,8 +240,14 @@ TEST_F(SdlPainterTest, AMissingOrBrokenPictureDrawsMagentaAndIsReportedOnce) {
     const auto folder = std::filesystem::temp_directory_path() / "parkplay-painter-art";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "broken.png") << "not a picture";
+    // Only a header, saying 65536 × 65536: refused before anything is decoded.
+    const unsigned char huge[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,
+                                    0,    13,  'I', 'H', 'D',  'R',  0,    1,    0, 0,
+                                    0,    1,   0,   0,   8,    6,    0,    0,    0};
+    std::ofstream(folder / "huge.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge), sizeof huge);
     sdl::PaintSettings::setArtFolder(folder);
-    for (const char* image : {"ghost.png", "broken.png", "../art/red.png"}) {
+    for (const char* image : {"ghost.png", "broken.png", "../art/red.png", "huge.png"}) {
         SCOPED_TRACE(image);
         const std::string name = std::string("Sprite ") + image;
         Sprite s{name, image, 10, 10};
@@ -251,6 +257,9 @@ TEST_F(SdlPainterTest, AMissingOrBrokenPictureDrawsMagentaAndIsReportedOnce) {
         EXPECT_TRUE(near(paint().atScreen(100, 50), kMagenta));
         EXPECT_TRUE(near(paint().atScreen(100, 50), kMagenta));
         EXPECT_EQ(tw.logs().count(image), 1);
+        if (image == std::string("huge.png")) {
+            EXPECT_TRUE(tw.logs().containsError("65536 × 65536 pixels, larger than 8192 a side"));
+        }
         tw->destroyNow(*tw->find("Thing"));
     }
     std::filesystem::remove_all(folder);
