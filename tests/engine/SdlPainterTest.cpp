@@ -447,7 +447,7 @@ TEST_F(SdlPainterTest, ASpriteFarLargerThanTheScreenDrawsItsVisiblePartInBounded
     }
 }
 
-TEST_F(SdlPainterTest, AHugeUiImageIsCutToTheView) {
+TEST_F(SdlPainterTest, AHugeUiImageIsCutToTheViewAndAHugeTextStaysInRange) {
     SceneObject& canvas = tw.object("Canvas");
     canvas.addComponent<ui::Canvas>().referenceResolution = {200, 100};
     SceneObject& wall = tw.object("Wall", &canvas.transform());
@@ -456,6 +456,13 @@ TEST_F(SdlPainterTest, AHugeUiImageIsCutToTheView) {
     rect.anchor = rect.pivot = {0, 0};
     wall.transform().setLocalPosition({-1e7f + 100, -1e7f + 50, 0}); // top right at (100, 50)
     wall.addComponent<ui::Image>().setColor({0, 1, 0, 1});
+    // A label as wide and as large as anything a float holds draws at the text cache's cap.
+    SceneObject& label = tw.object("Label", &canvas.transform());
+    label.addComponent<ui::UiRect>().size = {1e30f, 1e30f};
+    auto& text = label.addComponent<ui::Text>();
+    text.text = "H";
+    text.fontSize = 1e30f;
+    text.setColor({1, 1, 0, 0.01f});
     const SdlAllocations watch;
     const Picture p = paint();
     EXPECT_LT(SdlAllocations::largest(), std::size_t{4} << 20);

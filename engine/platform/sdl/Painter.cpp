@@ -151,8 +151,10 @@ void Painter::paintUi(const World& world, const GameView& view) {
             const SDL_FPoint topLeft = m.apply({item.rect.min.x, item.rect.max.y});
             const vec2 size = item.rect.size() * k;
             const SDL_FRect box{topLeft.x, topLeft.y, size.x, size.y};
-            texts_.draw(item.text, static_cast<int>(std::lround(item.fontSize * k.y)), item.color,
-                        box, item.alignment);
+            // The text cache caps the size; this keeps the rounding in range (and NaN out).
+            const float px = item.fontSize * k.y;
+            const int pixelSize = px > 0.0f ? static_cast<int>(std::lround(std::min(px, 1e6f))) : 0;
+            texts_.draw(item.text, pixelSize, item.color, box, item.alignment);
             continue;
         }
         const ui::ScreenRect r = item.filledRect();
