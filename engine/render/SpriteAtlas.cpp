@@ -81,11 +81,13 @@ private:
             else
                 s.image = v.get<std::string>();
         } else if (key == "size") {
-            if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() ||
-                !v[1].is_number_integer() || v[0].get<long long>() <= 0 ||
-                v[1].get<long long>() <= 0 || v[0].get<long long>() > 1 << 16 ||
-                v[1].get<long long>() > 1 << 16) {
-                fail(key, "expected [width, height] in whole pixels, each 1 to 65536");
+            auto side = [](const json& e) {
+                return e.is_number_integer() && e.get<long long>() > 0 &&
+                       e.get<long long>() <= SpriteAtlas::kMaxSide;
+            };
+            if (!v.is_array() || v.size() != 2 || !side(v[0]) || !side(v[1])) {
+                fail(key, fmt::format("expected [width, height] in whole pixels, each 1 to {}",
+                                      SpriteAtlas::kMaxSide));
             } else {
                 s.width = v[0].get<int>();
                 s.height = v[1].get<int>();
@@ -97,8 +99,9 @@ private:
             else
                 s.pivot = {p[0], p[1]};
         } else if (key == "pixelsPerUnit") {
-            if (!isFiniteNumber(v) || v.get<double>() <= 0.0)
-                fail(key, "expected a number above 0");
+            if (!isFiniteNumber(v) || v.get<double>() < SpriteAtlas::kMinPixelsPerUnit)
+                fail(key, fmt::format("expected a number of at least {}",
+                                      SpriteAtlas::kMinPixelsPerUnit));
             else
                 s.pixelsPerUnit = v.get<float>();
         } else if (key == "border") {
@@ -131,9 +134,11 @@ void SpriteAtlas::touch() {
 std::string SpriteAtlas::check(const Sprite& s) {
     if (s.name.empty()) return "field \"name\": expected a non-empty text";
     if (s.image.empty()) return "field \"image\": expected a non-empty file name";
-    if (s.width <= 0 || s.height <= 0) return "field \"size\": expected a positive size";
-    if (!(s.pixelsPerUnit > 0.0f) || !std::isfinite(s.pixelsPerUnit))
-        return "field \"pixelsPerUnit\": expected a number above 0";
+    if (s.width <= 0 || s.height <= 0 || s.width > kMaxSide || s.height > kMaxSide)
+        return fmt::format("field \"size\": expected each side 1 to {} pixels", kMaxSide);
+    if (!(s.pixelsPerUnit >= kMinPixelsPerUnit) || !std::isfinite(s.pixelsPerUnit))
+        return fmt::format("field \"pixelsPerUnit\": expected a number of at least {}",
+                           kMinPixelsPerUnit);
     if (!std::isfinite(s.pivot.x) || !std::isfinite(s.pivot.y))
         return "field \"pivot\": expected finite numbers";
     const vec4 b = s.border;

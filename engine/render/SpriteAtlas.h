@@ -14,10 +14,16 @@ namespace engine {
 //   {"sprites": [{"name": "Balloon", "image": "balloon.png", "size": [128, 256],
 //                 "pivot": [0.5, 0], "pixelsPerUnit": 100, "border": [8, 8, 8, 8]}]}
 // `name`, `image` and `size` are required; pivot defaults to the centre, pixelsPerUnit to 100,
-// border to none. Comments are allowed. Pointers handed out stay valid until the atlas changes
+// border to none. Sides run 1 to kMaxSide pixels, pixelsPerUnit from kMinPixelsPerUnit.
+// Comments are allowed. Pointers handed out stay valid until the atlas changes
 // (see generation()).
 class SpriteAtlas {
 public:
+    // The largest picture side a phone's textures take; larger sizes are refused.
+    static constexpr int kMaxSide = 8192;
+    // Fewer pixels a unit than this make a sprite absurdly large in the world.
+    static constexpr float kMinPixelsPerUnit = 1.0f;
+
     SpriteAtlas();
 
     // Adds the manifest's sprites. Every problem is logged and returned, each naming `source`,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -42,9 +43,27 @@ void part(const Cuts& x, const Cuts& y, int i, int j, std::vector<LocalQuad>& ou
                    uvAt(x.fraction[i + 1], y.fraction[j + 1])});
 }
 
-int tileCount(float length, float tile) {
-    // A hair over a whole number of tiles is float noise, not another tile.
-    return std::max(1, static_cast<int>(std::ceil(length / tile - 1e-4f)));
+// Whole tiles along one axis, as a double: a hair over a whole number is float noise, not
+// another tile. Capped far below where a long long would overflow.
+double tileCount(float length, float tile) {
+    const double n = std::ceil(static_cast<double>(length) / tile - 1e-4);
+    return std::clamp(n, 1.0, 1e15);
+}
+
+// The tiles [first, last) of one axis that touch [from, to] of the visible box.
+struct TileSpan {
+    long long first;
+    long long last;
+    long long count() const { return std::max(last - first, 0LL); }
+};
+
+TileSpan span(double count, float start, float tile, const float* visibleFrom,
+              const float* visibleTo) {
+    if (!visibleFrom) return {0, static_cast<long long>(count)};
+    const double first = std::floor((static_cast<double>(*visibleFrom) - start) / tile);
+    const double last = std::ceil((static_cast<double>(*visibleTo) - start) / tile);
+    return {static_cast<long long>(std::clamp(first, 0.0, count)),
+            static_cast<long long>(std::clamp(last, 0.0, count))};
 }
 
 } // namespace
@@ -64,7 +83,7 @@ void SpriteGeometry::sliced(const Sprite& s, vec2 min, vec2 max, float unitsPerP
 }
 
 bool SpriteGeometry::tiled(const Sprite& s, vec2 min, vec2 max, float unitsPerPixel,
-                           std::vector<LocalQuad>& out) {
+                           std::vector<LocalQuad>& out, const LocalRect* visible) {
     const vec2 px = s.pixelSize();
     const Cuts x = cuts(min.x, max.x, s.border.x, s.border.z, px.x, unitsPerPixel);
     const Cuts y = cuts(min.y, max.y, s.border.y, s.border.w, px.y, unitsPerPixel);
@@ -83,17 +102,23 @@ bool SpriteGeometry::tiled(const Sprite& s, vec2 min, vec2 max, float unitsPerPi
                 part(x, y, i, j, out);
                 continue;
             }
-            const int nx = tileCount(area.x, tile.x);
-            const int ny = tileCount(area.y, tile.y);
-            if (static_cast<long long>(nx) * ny > kMaxTiles) {
+            const TileSpan sx =
+                span(tileCount(area.x, tile.x), x.at[1], tile.x,
+                     visible ? &visible->min.x : nullptr, visible ? &visible->max.x : nullptr);
+            const TileSpan sy =
+                span(tileCount(area.y, tile.y), y.at[1], tile.y,
+                     visible ? &visible->min.y : nullptr, visible ? &visible->max.y : nullptr);
+            if (sx.count() == 0 || sy.count() == 0) continue;
+            if (sx.count() * sy.count() > kMaxTiles) {
                 fits = false;
                 part(x, y, i, j, out);
                 continue;
             }
-            for (int ty = 0; ty < ny; ++ty)
-                for (int tx = 0; tx < nx; ++tx) {
-                    const vec2 lo{x.at[1] + static_cast<float>(tx) * tile.x,
-                                  y.at[1] + static_cast<float>(ty) * tile.y};
+            for (long long ty = sy.first; ty < sy.last; ++ty)
+                for (long long tx = sx.first; tx < sx.last; ++tx) {
+                    // Far tiles of a huge floor are placed in double, not by adding floats.
+                    const vec2 lo{static_cast<float>(x.at[1] + static_cast<double>(tx) * tile.x),
+                                  static_cast<float>(y.at[1] + static_cast<double>(ty) * tile.y)};
                     const vec2 hi = glm::min(lo + tile, vec2(x.at[2], y.at[2]));
                     const vec2 cut = (hi - lo) / tile; // 1 for a whole tile
                     const float fx = x.fraction[1] + cut.x * (x.fraction[2] - x.fraction[1]);
@@ -118,6 +143,33 @@ void SpriteGeometry::appendVertices(const std::vector<LocalQuad>& quads, const g
         put(q.max, q.uvMax);
         put({q.min.x, q.max.y}, {q.uvMin.x, q.uvMax.y});
     }
+}
+
+std::optional<LocalRect> SpriteGeometry::visibleRect(const glm::mat4& toWorld, vec2 flip,
+                                                     vec2 viewMin, vec2 viewMax) {
+    // The camera looks along z, so the local plane reaches the view through x and y alone.
+    const glm::dvec2 ax = glm::dvec2(vec2(toWorld[0])) * static_cast<double>(flip.x);
+    const glm::dvec2 ay = glm::dvec2(vec2(toWorld[1])) * static_cast<double>(flip.y);
+    const glm::dvec2 origin{vec2(toWorld[3])};
+    const double det = ax.x * ay.y - ax.y * ay.x;
+    const double scale = std::max(glm::length(ax), glm::length(ay));
+    if (!std::isfinite(det) || !std::isfinite(origin.x) || !std::isfinite(origin.y) ||
+        std::abs(det) <= 1e-12 * scale * scale)
+        return std::nullopt;
+    glm::dvec2 lo(std::numeric_limits<double>::infinity());
+    glm::dvec2 hi(-std::numeric_limits<double>::infinity());
+    for (vec2 corner : {viewMin, vec2(viewMax.x, viewMin.y), viewMax, vec2(viewMin.x, viewMax.y)}) {
+        const glm::dvec2 d = glm::dvec2(corner) - origin;
+        const glm::dvec2 p{(d.x * ay.y - d.y * ay.x) / det, (ax.x * d.y - ax.y * d.x) / det};
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const auto clampToFloat = [](double v) {
+        constexpr double limit = 1e30;
+        return static_cast<float>(std::clamp(v, -limit, limit));
+    };
+    return LocalRect{{clampToFloat(lo.x), clampToFloat(lo.y)},
+                     {clampToFloat(hi.x), clampToFloat(hi.y)}};
 }
 
 Bounds SpriteGeometry::bounds(vec2 min, vec2 max, const glm::mat4& toWorld) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -20,6 +21,12 @@ struct LocalQuad {
     vec2 uvMax;
 };
 
+// An axis-aligned rectangle in a local frame.
+struct LocalRect {
+    vec2 min;
+    vec2 max;
+};
+
 // How a sprite covers a rectangle, as quads in the rectangle's frame. World sprites use it with
 // local units (unitsPerPixel = 1 / pixelsPerUnit); UI images with canvas units.
 class SpriteGeometry {
@@ -34,9 +41,16 @@ public:
     static void sliced(const Sprite& sprite, vec2 min, vec2 max, float unitsPerPixel,
                        std::vector<LocalQuad>& out);
     // Like sliced, but the centre repeats at its own size from the bottom left, the last column
-    // and row cut short. False (with a stretched centre) past kMaxTiles.
+    // and row cut short. Given `visible`, only the tiles that touch it are made, so a floor a
+    // million units wide costs what the screen shows. False (with a stretched centre) when
+    // more than kMaxTiles would be made.
     static bool tiled(const Sprite& sprite, vec2 min, vec2 max, float unitsPerPixel,
-                      std::vector<LocalQuad>& out);
+                      std::vector<LocalQuad>& out, const LocalRect* visible = nullptr);
+    // The box, in the local frame of `toWorld` mirrored by `flip`, that covers the world
+    // rectangle [viewMin, viewMax] on the z = 0 plane as the orthographic camera sees it
+    // (along z). None when the frame is flat in the camera's eyes or not finite.
+    static std::optional<LocalRect> visibleRect(const glm::mat4& toWorld, vec2 flip, vec2 viewMin,
+                                                vec2 viewMax);
 
     // Four vertices per quad through `toWorld` (x and y of the result); `flip` (±1 per axis)
     // mirrors the local frame about its origin first.

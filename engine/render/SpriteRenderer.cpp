@@ -1,9 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteGeometry.h"
 
 namespace engine {
@@ -63,6 +65,7 @@ bool SpriteRenderer::fillDrawItem(DrawItem& item) const {
     vec2 min, max;
     rect(*s, min, max);
     std::vector<LocalQuad> quads;
+    const vec2 flip{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
     switch (drawMode) {
     case DrawMode::Simple:
         SpriteGeometry::simple(min, max, quads);
@@ -70,8 +73,16 @@ bool SpriteRenderer::fillDrawItem(DrawItem& item) const {
     case DrawMode::Sliced:
         SpriteGeometry::sliced(*s, min, max, 1.0f / s->pixelsPerUnit, quads);
         break;
-    case DrawMode::Tiled:
-        if (!SpriteGeometry::tiled(*s, min, max, 1.0f / s->pixelsPerUnit, quads) &&
+    case DrawMode::Tiled: {
+        // Only the tiles the main camera sees: a huge floor costs what the screen shows.
+        std::optional<LocalRect> visible;
+        if (const Camera* cam = Camera::main()) {
+            const Camera::ViewRect view = cam->viewRect();
+            visible =
+                SpriteGeometry::visibleRect(transform().localToWorld(), flip, view.min, view.max);
+        }
+        if (!SpriteGeometry::tiled(*s, min, max, 1.0f / s->pixelsPerUnit, quads,
+                                   visible ? &*visible : nullptr) &&
             !reportedTiles_) {
             reportedTiles_ = true;
             log::error("SpriteRenderer on \"{}\": more than {} tiles of \"{}\"; the centre is "
@@ -80,10 +91,10 @@ bool SpriteRenderer::fillDrawItem(DrawItem& item) const {
         }
         break;
     }
+    }
     item.sprite = s->name;
     item.image = s->image;
     item.color = color_;
-    const vec2 flip{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};
     SpriteGeometry::appendVertices(quads, transform().localToWorld(), flip, color_, item.vertices);
     return !item.vertices.empty();
 }

@@ -2,7 +2,9 @@
 
 #include "ExpectNear.h"
 #include "RenderFixture.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Statics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteGeometry.h"
@@ -68,6 +70,12 @@ TEST(SpriteManifestTest, ABadEntryIsNamedWithItsFieldAndTheOthersStillLoad) {
         {R"({"name": "Good", "image": "dup.png", "size": [8, 8]})",
          R"(sprite "Good": field "name": a sprite of this name is already loaded)"},
         {R"([1, 2])", "sprite #1: expected an object"},
+        // Past what a phone's textures take, or absurdly large in the world.
+        {R"({"name": "K", "image": "k.png", "size": [65536, 65536]})",
+         R"(sprite "K": field "size": expected [width, height] in whole pixels, each 1 to 8192)"},
+        {R"({"name": "L", "image": "l.png", "size": [8, 8193]})", R"(sprite "L": field "size")"},
+        {R"({"name": "M", "image": "m.png", "size": [8, 8], "pixelsPerUnit": 0.01})",
+         R"(sprite "M": field "pixelsPerUnit": expected a number of at least 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -83,6 +91,23 @@ TEST(SpriteManifestTest, ABadEntryIsNamedWithItsFieldAndTheOthersStillLoad) {
         EXPECT_TRUE(tw.logs().containsError(c.error));
         EXPECT_EQ(atlas.names(), std::vector<std::string>{"Good"});
     }
+}
+
+TEST(SpriteManifestTest, SidesAndPixelsPerUnitHaveStatedLimits) {
+    harness::TestWorld tw;
+    SpriteAtlas atlas;
+    EXPECT_TRUE(atlas
+                    .load(R"({"sprites": [{"name": "Wall", "image": "wall.png",
+                              "size": [8192, 8192], "pixelsPerUnit": 1}]})")
+                    .empty());
+    EXPECT_EQ(atlas.find("Wall")->size(), vec2(8192, 8192));
+    // Sprites made in code meet the same limits.
+    Sprite wide{"Wide", "wide.png", SpriteAtlas::kMaxSide + 1, 8};
+    EXPECT_NE(atlas.add(wide).find("field \"size\""), std::string::npos);
+    Sprite far{"Far", "far.png", 8, 8};
+    far.pixelsPerUnit = 0.5f;
+    EXPECT_NE(atlas.add(far).find("field \"pixelsPerUnit\""), std::string::npos);
+    EXPECT_EQ(atlas.names(), std::vector<std::string>{"Wall"});
 }
 
 TEST(SpriteManifestTest, AManifestThatIsNotOneIsOneErrorNamingTheSource) {
@@ -223,6 +248,64 @@ TEST_F(SpriteTest, TiledSpritesRepeatTheCentreAndCutTheLastTile) {
     EXPECT_EQ(quads.size(), 1u);
     r.size = {1000, 1000};
     tw.frames(3);
+    EXPECT_EQ(tw.logs().count("more than 1024 tiles"), 1);
+}
+
+TEST_F(SpriteTest, ATiledSpriteMakesOnlyTheTilesTheCameraSees) {
+    // The camera shows (-10, -5) to (10, 5); the tiles are one unit at scale 1.
+    Screen::setSize(200, 100);
+    SceneObject& cam = tw.object("Main Camera");
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<Camera>().orthographicSize = 5;
+    SpriteRenderer& r = sprite("Floor", "Tile");
+    r.drawMode = SpriteRenderer::DrawMode::Tiled;
+    r.size = {1e6f, 1e6f};
+    struct Case {
+        const char* what;
+        vec3 at;
+        float scale;
+        float turn;
+        int leastQuads, mostQuads;
+        float reach; // how far past the view a tile may lie: a tile, or the turned view's box
+    };
+    const Case cases[] = {
+        {"centred", {0, 0, 0}, 1, 0, 200, 21 * 11, 1.5f},
+        {"its corner in view", {5e5f, 5e5f, 0}, 1, 0, 50, 11 * 6, 1.5f},
+        {"turned", {0.3f, 0.7f, 0}, 1, 45, 200, 23 * 23, 12},
+        {"tiles of 10 units", {0, 0, 0}, 10, 0, 4, 9, 15},
+        {"out of view", {1e6f, 0, 0}, 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.transform().setPosition(c.at);
+        r.transform().setLocalScale({c.scale, c.scale, 1});
+        r.transform().setLocalEulerAngles({0, 0, c.turn});
+        tw.frame();
+        int quads = 0;
+        for (const DrawItem& item : drawList().worldItems()) {
+            quads += item.quadCount();
+            for (int q = 0; q < item.quadCount(); ++q) {
+                Bounds b;
+                for (int i = 0; i < 4; ++i)
+                    b.encapsulate(vec3(item.corner(q, i), 0));
+                const float reach = c.reach;
+                EXPECT_GT(b.max.x, -10 - reach);
+                EXPECT_LT(b.min.x, 10 + reach);
+                EXPECT_GT(b.max.y, -5 - reach);
+                EXPECT_LT(b.min.y, 5 + reach);
+            }
+        }
+        EXPECT_GE(quads, c.leastQuads);
+        EXPECT_LE(quads, c.mostQuads);
+    }
+    EXPECT_FALSE(tw.logs().containsError("tiles"));
+
+    // Tiles a hundredth of a unit would be 200,000 on screen: the centre is stretched.
+    r.transform().setPosition({0, 0, 0});
+    r.transform().setLocalScale({0.01f, 0.01f, 1});
+    r.transform().setLocalEulerAngles({0, 0, 0});
+    tw.frames(3);
+    EXPECT_EQ(drawList().worldItems().at(0).quadCount(), 1);
     EXPECT_EQ(tw.logs().count("more than 1024 tiles"), 1);
 }
 

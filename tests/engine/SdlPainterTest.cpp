@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +12,11 @@
 #include "engine/platform/sdl/GameView.h"
 #include "engine/platform/sdl/PaintSettings.h"
 #include "engine/platform/sdl/Screenshot.h"
+#include "engine/platform/sdl/ViewClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gui.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/testing/TestWorld.h"
@@ -46,6 +50,34 @@ std::string describe(Rgba c) {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << describe(got) << ", want " << describe(want);
 }
+
+// Watches SDL's heap while alive: the largest single block asked for. SDL's own functions do the
+// work, so blocks may cross the watch's start and end.
+class SdlAllocations {
+public:
+    SdlAllocations() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(
+            [](size_t n) { return note(n), malloc_(n); },
+            [](size_t n, size_t size) { return note(n * size), calloc_(n, size); },
+            [](void* p, size_t n) { return note(n), realloc_(p, n); }, free_);
+    }
+    ~SdlAllocations() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    static std::size_t largest() { return largest_; }
+
+private:
+    static void note(std::size_t n) {
+        std::size_t seen = largest_;
+        while (n > seen && !largest_.compare_exchange_weak(seen, n)) {
+        }
+    }
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::atomic<std::size_t> largest_{0};
+};
 
 // Draws a gui rectangle over everything else each frame.
 class GuiSquare : public Behaviour {
@@ -208,8 +240,14 @@ TEST_F(SdlPainterTest, AMissingOrBrokenPictureDrawsMagentaAndIsReportedOnce) {
     const auto folder = std::filesystem::temp_directory_path() / "parkplay-painter-art";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "broken.png") << "not a picture";
+    // Only a header, saying 65536 × 65536: refused before anything is decoded.
+    const unsigned char huge[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,
+                                    0,    13,  'I', 'H', 'D',  'R',  0,    1,    0, 0,
+                                    0,    1,   0,   0,   8,    6,    0,    0,    0};
+    std::ofstream(folder / "huge.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge), sizeof huge);
     sdl::PaintSettings::setArtFolder(folder);
-    for (const char* image : {"ghost.png", "broken.png", "../art/red.png"}) {
+    for (const char* image : {"ghost.png", "broken.png", "../art/red.png", "huge.png"}) {
         SCOPED_TRACE(image);
         const std::string name = std::string("Sprite ") + image;
         Sprite s{name, image, 10, 10};
@@ -219,6 +257,9 @@ TEST_F(SdlPainterTest, AMissingOrBrokenPictureDrawsMagentaAndIsReportedOnce) {
         EXPECT_TRUE(near(paint().atScreen(100, 50), kMagenta));
         EXPECT_TRUE(near(paint().atScreen(100, 50), kMagenta));
         EXPECT_EQ(tw.logs().count(image), 1);
+        if (image == std::string("huge.png")) {
+            EXPECT_TRUE(tw.logs().containsError("65536 × 65536 pixels, larger than 8192 a side"));
+        }
         tw->destroyNow(*tw->find("Thing"));
     }
     std::filesystem::remove_all(folder);
@@ -313,6 +354,181 @@ TEST_F(SdlPainterTest, AScreenshotOfAnotherShapeHasBarsAndTheWholeView) {
     ASSERT_TRUE(sdl::saveScreenshot(tw.world(), file.string(), 64, 32));
     EXPECT_GT(std::filesystem::file_size(file), 0u);
     std::filesystem::remove(file);
+}
+
+TEST_F(SdlPainterTest, ASpriteFarLargerThanTheScreenDrawsItsVisiblePartInBoundedMemory) {
+    // Each covers the screen or reaches into it from far away; the software renderer is given
+    // only what the 200 × 100 view shows.
+    Sprite huge{"Huge", "red.png", SpriteAtlas::kMaxSide, SpriteAtlas::kMaxSide};
+    huge.pixelsPerUnit = SpriteAtlas::kMinPixelsPerUnit; // 8192 units across
+    ASSERT_EQ(Sprites::atlas().add(huge), "");
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    struct Case {
+        const char* what;
+        const char* sprite;
+        SpriteRenderer::DrawMode mode;
+        vec2 size;
+        float scale;
+        float turn; // about z, in degrees
+        vec2 at;
+        std::vector<Probe> probes;
+    };
+    const auto simple = SpriteRenderer::DrawMode::Simple;
+    const auto tiled = SpriteRenderer::DrawMode::Tiled;
+    const Case cases[] = {
+        {"scale 1000, its left edge at pixel 50",
+         "Red",
+         simple,
+         {0, 0},
+         1000,
+         0,
+         {495, 0},
+         {{45, 50, kBackground}, {55, 50, kRed}, {199, 99, kRed}, {120, 2, kRed}}},
+        {"scale 1000, its bottom right corner at pixel (150, 30)",
+         "Blue",
+         simple,
+         {0, 0},
+         1000,
+         0,
+         {-495, 498},
+         {{145, 35, kBlue}, {155, 35, kBackground}, {145, 25, kBackground}, {0, 99, kBlue}}},
+        {"scale 1000, turned",
+         "Red",
+         simple,
+         {0, 0},
+         1000,
+         30,
+         {0, 0},
+         {{0, 0, kRed}, {199, 0, kRed}, {0, 99, kRed}, {199, 99, kRed}, {100, 50, kRed}}},
+        {"8192 pixels at 1 a unit, scale 100",
+         "Huge",
+         simple,
+         {0, 0},
+         100,
+         0,
+         {0, 0},
+         {{0, 0, kRed}, {199, 99, kRed}, {100, 50, kRed}}},
+        // The panel's centre tiles are blue, its left border green from pixel 50 to 60.
+        {"tiled a million units, its left border on screen",
+         "Panel",
+         tiled,
+         {1e6f, 1e6f},
+         1,
+         0,
+         {5e5f - 5, 0},
+         {{45, 50, kBackground}, {55, 50, kGreen}, {65, 50, kBlue}, {195, 95, kBlue}}},
+        {"tiled a million units at scale 1000, turned",
+         "Panel",
+         tiled,
+         {1e6f, 1e6f},
+         1000,
+         10,
+         {0, 0},
+         {{0, 0, kBlue}, {100, 50, kBlue}, {199, 99, kBlue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SpriteRenderer& r = sprite("Big", c.sprite, {c.at.x, c.at.y, 0});
+        r.drawMode = c.mode;
+        r.size = c.size;
+        r.transform().setLocalScale({c.scale, c.scale, 1});
+        r.transform().setLocalEulerAngles({0, 0, c.turn});
+        const SdlAllocations watch;
+        const Picture p = paint();
+        EXPECT_LT(SdlAllocations::largest(), std::size_t{4} << 20);
+        for (const Probe& probe : c.probes)
+            EXPECT_TRUE(near(p.atScreen(probe.x, probe.y), probe.want))
+                << "at " << probe.x << ", " << probe.y;
+        EXPECT_FALSE(tw.logs().containsError("tiles"));
+        tw->destroyNow(r.object());
+    }
+}
+
+TEST_F(SdlPainterTest, AHugeUiImageIsCutToTheViewAndAHugeTextStaysInRange) {
+    SceneObject& canvas = tw.object("Canvas");
+    canvas.addComponent<ui::Canvas>().referenceResolution = {200, 100};
+    SceneObject& wall = tw.object("Wall", &canvas.transform());
+    auto& rect = wall.addComponent<ui::UiRect>();
+    rect.size = {1e7f, 1e7f};
+    rect.anchor = rect.pivot = {0, 0};
+    wall.transform().setLocalPosition({-1e7f + 100, -1e7f + 50, 0}); // top right at (100, 50)
+    wall.addComponent<ui::Image>().setColor({0, 1, 0, 1});
+    // A label as wide and as large as anything a float holds draws at the text cache's cap.
+    SceneObject& label = tw.object("Label", &canvas.transform());
+    label.addComponent<ui::UiRect>().size = {1e30f, 1e30f};
+    auto& text = label.addComponent<ui::Text>();
+    text.text = "H";
+    text.fontSize = 1e30f;
+    text.setColor({1, 1, 0, 0.01f});
+    const SdlAllocations watch;
+    const Picture p = paint();
+    EXPECT_LT(SdlAllocations::largest(), std::size_t{4} << 20);
+    EXPECT_TRUE(near(p.atScreen(95, 45), kGreen));
+    EXPECT_TRUE(near(p.atScreen(0, 0), kGreen));
+    EXPECT_TRUE(near(p.atScreen(105, 45), kBackground));
+    EXPECT_TRUE(near(p.atScreen(95, 55), kBackground));
+}
+
+TEST(SdlViewClipTest, QuadsAreCutToTheRectangleWithTheirUvsAlong) {
+    // A 100 × 50 target; each quad's u runs 0 to 1 left to right, v 0 to 1 bottom to top, so a
+    // corner's uv tells where on the quad it lies.
+    auto quad = [](float x0, float y0, float x1, float y1) {
+        std::vector<SDL_Vertex> q(4);
+        const float xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+        for (int i = 0; i < 4; ++i)
+            q[static_cast<std::size_t>(i)] = {
+                {xs[i], ys[i]},
+                {255, 255, 255, 255},
+                {i == 1 || i == 2 ? 1.0f : 0.0f, i >= 2 ? 1.0f : 0.0f}};
+        return q;
+    };
+    struct Case {
+        const char* what;
+        std::vector<SDL_Vertex> in;
+        int corners;
+        std::vector<std::array<float, 4>> some; // x, y, u, v of corners that must be kept
+    };
+    std::vector<SDL_Vertex> diamond(4);
+    const SDL_FPoint tips[4] = {{50, -30}, {130, 25}, {50, 80}, {-30, 25}};
+    for (int i = 0; i < 4; ++i)
+        diamond[static_cast<std::size_t>(i)] = {tips[i], {255, 255, 255, 255}, {0, 0}};
+    const Case cases[] = {
+        {"inside", quad(10, 10, 20, 20), 4, {{10, 10, 0, 0}, {20, 20, 1, 1}}},
+        {"outside", quad(150, 10, 160, 20), 0, {}},
+        {"across the left edge", quad(-10, 10, 10, 20), 4, {{0, 10, 0.5f, 0}, {0, 20, 0.5f, 1}}},
+        {"a million pixels across",
+         quad(-1e6f, -1e6f, 1e6f, 1e6f),
+         4,
+         {{0, 0, 0.5f, 0.5f}, {100, 50, 0.50005f, 0.500025f}}},
+        {"a diamond with its tips cut off", diamond, 8, {{0, 25 - 30 * 55.0f / 80, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_Vertex out[sdl::kMaxClippedCorners];
+        const int n = sdl::clipToRect(c.in.data(), 4, 100, 50, out);
+        EXPECT_EQ(n, c.corners);
+        for (const auto& want : c.some) {
+            bool found = false;
+            for (int i = 0; i < n; ++i) {
+                const SDL_Vertex& v = out[i];
+                found = found || (std::abs(v.position.x - want[0]) < 1e-3f &&
+                                  std::abs(v.position.y - want[1]) < 1e-3f &&
+                                  std::abs(v.tex_coord.x - want[2]) < 1e-5f &&
+                                  std::abs(v.tex_coord.y - want[3]) < 1e-5f);
+            }
+            EXPECT_TRUE(found) << "no corner at " << want[0] << ", " << want[1] << " with uv "
+                               << want[2] << ", " << want[3];
+        }
+        for (int i = 0; i < n; ++i) {
+            EXPECT_GE(out[i].position.x, 0.0f);
+            EXPECT_LE(out[i].position.x, 100.0f);
+            EXPECT_GE(out[i].position.y, 0.0f);
+            EXPECT_LE(out[i].position.y, 50.0f);
+        }
+    }
 }
 
 TEST(SdlGameViewTest, TheViewKeepsItsShapeWithBarsOnTheOtherSides) {

@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/platform/sdl/ViewClip.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprites.h"
@@ -46,6 +47,8 @@ void Painter::paint(const World& world, const GameView& view) {
     if (view.empty()) return;
     const SDL_Rect viewport{view.x, view.y, view.width, view.height};
     SDL_RenderSetViewport(renderer_, &viewport);
+    viewWidth_ = static_cast<float>(view.width);
+    viewHeight_ = static_cast<float>(view.height);
 
     const DrawList* list = world.findModule<DrawList>();
     const SDL_Color bg =
@@ -148,8 +151,10 @@ void Painter::paintUi(const World& world, const GameView& view) {
             const SDL_FPoint topLeft = m.apply({item.rect.min.x, item.rect.max.y});
             const vec2 size = item.rect.size() * k;
             const SDL_FRect box{topLeft.x, topLeft.y, size.x, size.y};
-            texts_.draw(item.text, static_cast<int>(std::lround(item.fontSize * k.y)), item.color,
-                        box, item.alignment);
+            // The text cache caps the size; this keeps the rounding in range (and NaN out).
+            const float px = item.fontSize * k.y;
+            const int pixelSize = px > 0.0f ? static_cast<int>(std::lround(std::min(px, 1e6f))) : 0;
+            texts_.draw(item.text, pixelSize, item.color, box, item.alignment);
             continue;
         }
         const ui::ScreenRect r = item.filledRect();
@@ -209,31 +214,60 @@ void Painter::addItem(const DrawItem& item, const Mapping& m) {
     SDL_Texture* texture = textureFor(item.sprite, item.image, placeholder);
     use(texture);
     const int quads = item.quadCount();
-    const auto base0 = static_cast<int>(vertices_.size());
-    vertices_.resize(vertices_.size() + static_cast<std::size_t>(quads) * 4);
-    SDL_Vertex* out = vertices_.data() + base0;
-    for (int i = 0; i < quads * 4; ++i, ++out) {
-        const DrawVertex& dv = item.vertices[static_cast<std::size_t>(i)];
-        out->position = m.apply(dv.position);
-        out->color = toColor(dv.color);
-        if (placeholder) out->color = {kMagenta.r, kMagenta.g, kMagenta.b, out->color.a};
-        out->tex_coord = {dv.uv.x, dv.uv.y};
-    }
     for (int q = 0; q < quads; ++q) {
-        const int b = base0 + q * 4;
-        indices_.insert(indices_.end(), {b, b + 1, b + 3, b + 1, b + 2, b + 3});
+        SDL_Vertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const DrawVertex& dv = item.vertices[static_cast<std::size_t>(q * 4 + i)];
+            SDL_Vertex& out = corners[i];
+            out.position = m.apply(dv.position);
+            out.color = toColor(dv.color);
+            if (placeholder) out.color = {kMagenta.r, kMagenta.g, kMagenta.b, out.color.a};
+            out.tex_coord = {dv.uv.x, dv.uv.y};
+        }
+        put(corners);
     }
-    stats_.triangles += quads * 2;
 }
 
 void Painter::addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const vec2 (&uv)[4],
                       const SDL_Color (&colors)[4]) {
     use(texture);
-    const auto b = static_cast<int>(vertices_.size());
+    SDL_Vertex q[4];
     for (int i = 0; i < 4; ++i)
-        vertices_.push_back({corners[i], colors[i], {uv[i].x, uv[i].y}});
-    indices_.insert(indices_.end(), {b, b + 1, b + 3, b + 1, b + 2, b + 3});
-    stats_.triangles += 2;
+        q[i] = {corners[i], colors[i], {uv[i].x, uv[i].y}};
+    put(q);
+}
+
+void Painter::put(const SDL_Vertex (&q)[4]) {
+    auto inView = [this](const SDL_Vertex& v) {
+        return v.position.x >= 0.0f && v.position.x <= viewWidth_ && v.position.y >= 0.0f &&
+               v.position.y <= viewHeight_;
+    };
+    if (inView(q[0]) && inView(q[1]) && inView(q[2]) && inView(q[3])) {
+        addPolygon(q, 4);
+        return;
+    }
+    float minX = q[0].position.x, maxX = minX, minY = q[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : q) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return;
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (maxX <= 0.0f || minX >= viewWidth_ || maxY <= 0.0f || minY >= viewHeight_) return;
+    SDL_Vertex clipped[kMaxClippedCorners];
+    const int n = clipToRect(q, 4, viewWidth_, viewHeight_, clipped);
+    if (n >= 3) addPolygon(clipped, n);
+}
+
+// Triangles (i, i+1, last) around a convex polygon: for a quad the 1-3 diagonal (see flush()).
+void Painter::addPolygon(const SDL_Vertex* corners, int count) {
+    const auto b = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), corners, corners + count);
+    const int last = b + count - 1;
+    for (int i = 0; i + 2 < count; ++i)
+        indices_.insert(indices_.end(), {b + i, b + i + 1, last});
+    stats_.triangles += count - 2;
 }
 
 void Painter::use(SDL_Texture* texture) {

@@ -24,7 +24,8 @@ namespace engine::sdl {
 // the draw list's world items (sprites, meshes, lines) with the particle systems' particles in
 // their sorting places, then the UI, then the immediate GUI. Every quad is two textured
 // triangles through SDL_RenderGeometry, so any affine transform draws right; runs of quads with
-// one picture go in one call. Outside the view the target is left as it was.
+// one picture go in one call. Quads are cut to the view first, so a sprite far larger than the
+// screen costs what the screen shows. Outside the view the target is left as it was.
 class Painter {
 public:
     struct Stats {
@@ -64,6 +65,10 @@ private:
     // Appends one quad's corners (bottom left, bottom right, top right, top left).
     void addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const vec2 (&uv)[4],
                  const SDL_Color (&colors)[4]);
+    // A quad in view pixels: as it is when inside the view, cut to the view when it crosses
+    // an edge, left out when outside or not finite.
+    void put(const SDL_Vertex (&corners)[4]);
+    void addPolygon(const SDL_Vertex* corners, int count);
     // Which texture draws `image`; none and `placeholder` for a picture that cannot be read.
     SDL_Texture* textureFor(const std::string& sprite, const std::string& image, bool& placeholder);
     void use(SDL_Texture* texture);
@@ -76,6 +81,8 @@ private:
     Stats stats_;
 
     SDL_Texture* batchTexture_ = nullptr;
+    float viewWidth_ = 0.0f; // the view's size in target pixels, where quads are cut
+    float viewHeight_ = 0.0f;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawItem> particleItems_;

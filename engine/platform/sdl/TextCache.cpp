@@ -91,8 +91,13 @@ TextCache::Rendered* TextCache::render(const Key& key) {
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, lines);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s =
-        TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap));
+    // A wrapped picture is as wide as the wrap: a text that fits on one line is not wrapped,
+    // so that a box far wider than the screen makes a picture only as wide as the text.
+    auto wrapAt = static_cast<Uint32>(wrap);
+    int oneLine = 0;
+    if (wrapAt > 0 && TTF_SizeUTF8(f, text.c_str(), &oneLine, nullptr) == 0 && oneLine <= wrap)
+        wrapAt = 0;
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, wrapAt);
     if (!s) return nullptr; // an empty line, or a text the font cannot shape
     Rendered r;
     r.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -108,7 +113,8 @@ void TextCache::draw(std::string_view text, int pixelSize, vec4 color, const SDL
                      ui::TextAlignment alignment) {
     if (text.empty() || pixelSize <= 0 || color.w <= 0.0f) return;
     const Placement p = placementOf(alignment);
-    const int wrap = std::max(0, static_cast<int>(std::floor(box.w)));
+    // Capped at the widest texture, before the cast (which could overflow).
+    const int wrap = box.w > 0.0f ? static_cast<int>(std::floor(std::min(box.w, 8192.0f))) : 0;
     Rendered* r = render(Key{std::string(text), std::min(pixelSize, kMaxPixelSize), wrap, p.lines});
     if (!r) return;
     r->lastUsed = frame_;

@@ -1,6 +1,11 @@
 #include "engine/platform/sdl/TextureCache.h"
 
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/sdl/FilePath.h"
+#include "engine/render/SpriteAtlas.h"
 
 namespace engine::sdl {
 namespace {
@@ -20,6 +26,28 @@ log::ReportOnce& reported() {
 
 [[maybe_unused]] const bool registered =
     (statics::onReset("TextureCache", [] { reported().clear(); }), true);
+
+// A PNG's size from its header, so that a huge picture is refused before it is decoded; none
+// for a file that is not a PNG (the decoder then says what is wrong).
+std::optional<std::pair<std::uint32_t, std::uint32_t>> pngSize(const std::filesystem::path& file) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    auto word = [&](int at) {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
+               std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
+    };
+    return std::pair{word(16), word(20)};
+}
+
+bool tooLarge(std::uint64_t width, std::uint64_t height) {
+    const auto limit = static_cast<std::uint64_t>(SpriteAtlas::kMaxSide);
+    return width > limit || height > limit;
+}
 
 } // namespace
 
@@ -49,10 +77,25 @@ TextureCache::Entry TextureCache::load(const std::string& image) const {
                          image);
         return {};
     }
+    if (const auto size = pngSize(*file); size && tooLarge(size->first, size->second)) {
+        reported().error(image,
+                         "picture {} is {} × {} pixels, larger than {} a side; drawn as a "
+                         "placeholder",
+                         file->string(), size->first, size->second, SpriteAtlas::kMaxSide);
+        return {};
+    }
     SDL_Surface* surface = IMG_Load(file->string().c_str());
     if (!surface) {
         reported().error(image, "picture {} cannot be read ({}); drawn as a placeholder",
                          file->string(), IMG_GetError());
+        return {};
+    }
+    if (tooLarge(static_cast<std::uint64_t>(surface->w), static_cast<std::uint64_t>(surface->h))) {
+        reported().error(image,
+                         "picture {} is {} × {} pixels, larger than {} a side; drawn as a "
+                         "placeholder",
+                         file->string(), surface->w, surface->h, SpriteAtlas::kMaxSide);
+        SDL_FreeSurface(surface);
         return {};
     }
     Entry e;

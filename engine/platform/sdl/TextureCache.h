@@ -11,7 +11,8 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 // The pictures of one renderer, loaded from PNG on first use and kept. A picture that is
-// missing or broken is reported once, naming the file, and draws as a placeholder.
+// missing, broken or larger than the manifest's largest side (read from a PNG's header before
+// decoding) is reported once, naming the file, and draws as a placeholder.
 class TextureCache {
 public:
     struct Entry {
