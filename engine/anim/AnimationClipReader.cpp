@@ -43,7 +43,7 @@ public:
         json doc;
         try {
             doc = json::parse(text, nullptr, true, true);
-        } catch (const json::parse_error& e) {
+        } catch (const json::exception& e) {
             log::error("animation clip ({}): not valid JSON: {}", clip_.source, e.what());
             return nullptr;
         }

@@ -46,22 +46,31 @@ void ParticleSystem::simulate(float dt) {
     if (emitting_) {
         const bool lastCycle = !loop || duration <= 0.0f;
         const float emitting = lastCycle ? std::clamp(duration - cycleTime_, 0.0f, dt) : dt;
-        owed_ += std::max(rate, 0.0f) * emitting;
+        // Bounded however large the rate: what cannot live this frame is not owed either.
+        owed_ += (rate > 0.0f ? rate : 0.0f) * emitting;
+        owed_ = owed_ >= 0.0f ? std::min(owed_, static_cast<float>(cap())) : 0.0f; // NaN too
         cycleTime_ += dt;
-        int bursts = 0;
-        if (!lastCycle)
-            for (; cycleTime_ >= duration; cycleTime_ -= duration)
-                ++bursts;
+        double bursts = 0.0;
+        if (!lastCycle && cycleTime_ >= duration) {
+            // Counted, not stepped through: a tiny cycle would take forever one at a time.
+            bursts = std::floor(static_cast<double>(cycleTime_) / duration);
+            cycleTime_ = std::fmod(cycleTime_, duration);
+        }
         const int due = static_cast<int>(owed_);
         owed_ -= static_cast<float>(due);
-        emit(due + bursts * std::max(burst, 0));
+        const double burstCount = bursts * std::max(burst, 0);
+        emit(due + static_cast<int>(std::min(burstCount, static_cast<double>(cap()))));
         if (lastCycle && cycleTime_ >= duration) emitting_ = false;
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
+int ParticleSystem::cap() const {
+    return std::clamp(maxParticles, 0, kMaxLiveParticles);
+}
+
 void ParticleSystem::emit(int count) {
-    count = std::min(count, maxParticles - static_cast<int>(particles_.size()));
+    count = std::min(count, cap() - static_cast<int>(particles_.size()));
     if (count <= 0) return;
     const Transform& t = transform();
     const vec3 origin = t.position();

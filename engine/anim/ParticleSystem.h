@@ -24,6 +24,9 @@ namespace engine {
 class ParticleSystem final : public Behaviour, public Renderable {
     ENGINE_COMPONENT(ParticleSystem, Behaviour)
 
+    // Live particles at most, whatever maxParticles says: the work of a frame stays bounded.
+    static constexpr int kMaxLiveParticles = 10000;
+
     float duration = 1.0f; // seconds of one emission cycle
     bool loop = true;
     bool playOnAwake = true; // plays whenever the object becomes active
@@ -62,29 +65,30 @@ class ParticleSystem final : public Behaviour, public Renderable {
 
     template <class V>
     static void describe(V& v) {
-        v("duration", &ParticleSystem::duration);
+        v("duration", &ParticleSystem::duration, ranges::duration);
         v("loop", &ParticleSystem::loop);
         v("playOnAwake", &ParticleSystem::playOnAwake);
-        v("rate", &ParticleSystem::rate);
-        v("burst", &ParticleSystem::burst);
-        v("lifetime", &ParticleSystem::lifetime);
-        v("startSpeed", &ParticleSystem::startSpeed);
-        v("spread", &ParticleSystem::spread);
-        v("radius", &ParticleSystem::radius);
-        v("startSize", &ParticleSystem::startSize);
-        v("endSize", &ParticleSystem::endSize);
+        v("rate", &ParticleSystem::rate, ranges::rate);
+        v("burst", &ParticleSystem::burst, ranges::count);
+        v("lifetime", &ParticleSystem::lifetime, ranges::duration);
+        v("startSpeed", &ParticleSystem::startSpeed, ranges::speed);
+        v("spread", &ParticleSystem::spread, ranges::angle);
+        v("radius", &ParticleSystem::radius, ranges::extent);
+        v("startSize", &ParticleSystem::startSize, ranges::extent);
+        v("endSize", &ParticleSystem::endSize, ranges::extent);
         v("startColor", &ParticleSystem::startColor);
         v("endColor", &ParticleSystem::endColor);
-        v("gravity", &ParticleSystem::gravity);
-        v("maxParticles", &ParticleSystem::maxParticles);
+        v("gravity", &ParticleSystem::gravity, ranges::speed);
+        v("maxParticles", &ParticleSystem::maxParticles, ranges::count);
         v("sprite", &ParticleSystem::sprite, AssetKind::Sprite);
         v("sortingLayer", &ParticleSystem::layer);
-        v("sortingOrder", &ParticleSystem::order);
+        v("sortingOrder", &ParticleSystem::order, ranges::sortingOrder);
     }
 
 private:
     void simulate(float dt);
     void emit(int count);
+    int cap() const; // maxParticles within 0..kMaxLiveParticles
 
     std::vector<Particle> particles_;
     bool playing_ = false;

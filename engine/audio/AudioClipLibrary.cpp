@@ -50,7 +50,7 @@ int AudioClipLibrary::loadString(std::string_view text, std::string_view source)
     json doc;
     try {
         doc = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         log::error("audio clips ({}): not valid JSON: {}", source, e.what());
         return 0;
     }

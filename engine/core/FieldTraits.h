@@ -16,6 +16,7 @@
 #include "engine/core/FieldContext.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Range.h"
 
 namespace engine {
 
@@ -27,6 +28,49 @@ template <glm::length_t N>
 struct IsGlmVec<glm::vec<N, float, glm::defaultp>> : std::true_type {};
 
 bool readHexColor(const std::string& text, vec4& out);
+
+template <class X>
+struct IsVector : std::false_type {};
+template <class Y, class A>
+struct IsVector<std::vector<Y, A>> : std::true_type {};
+
+// Whether a setting of type X is numbers a Range can bound.
+template <class X>
+constexpr bool rangeable() {
+    if constexpr (std::is_arithmetic_v<X>)
+        return !std::is_same_v<X, bool>;
+    else if constexpr (IsGlmVec<X>::value)
+        return true;
+    else if constexpr (IsVector<X>::value)
+        return rangeable<typename X::value_type>();
+    else
+        return false;
+}
+
+// Clamps every number of `v` into `r`; false when all were inside, else `found` names the
+// first one outside as written.
+template <class X>
+bool clampInto(X& v, const Range& r, std::string& found) {
+    if constexpr (std::is_arithmetic_v<X> && !std::is_same_v<X, bool>) {
+        const auto d = static_cast<double>(v);
+        if (r.holds(d)) return false;
+        if (found.empty()) found = fmt::format("{}", v);
+        v = static_cast<X>(r.clamp(d));
+        return true;
+    } else if constexpr (IsGlmVec<X>::value) {
+        bool outside = false;
+        for (glm::length_t i = 0; i < X::length(); ++i)
+            outside = clampInto(v[i], r, found) || outside;
+        return outside;
+    } else if constexpr (IsVector<X>::value) {
+        bool outside = false;
+        for (auto& e : v)
+            outside = clampInto(e, r, found) || outside;
+        return outside;
+    } else {
+        return false;
+    }
+}
 std::string joinNames(const std::vector<std::string_view>& names);
 
 } // namespace detail

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,6 +23,7 @@ struct FieldOps {
     void (*remap)(void* value, const RemapFn& map);
     bool (*read)(void* value, const Json& j, ReadContext& ctx, AssetKind kind);
     Json (*write)(const void* value);
+    bool (*clamp)(void* value, const Range& range, std::string& found);
     const std::type_info* type;
 };
 
@@ -36,6 +38,9 @@ const FieldOps& fieldOps() {
             return FieldTraits<X>::read(*static_cast<X*>(value), j, ctx, kind);
         },
         [](const void* value) { return FieldTraits<X>::write(*static_cast<const X*>(value)); },
+        [](void* value, const Range& range, std::string& found) {
+            return detail::clampInto(*static_cast<X*>(value), range, found);
+        },
         &typeid(X)};
     return ops;
 }
@@ -45,6 +50,15 @@ struct FieldInfo {
     std::function<void*(Component&)> address;
     const FieldOps* ops = nullptr;
     AssetKind asset = AssetKind::None;
+    std::optional<Range> range; // for numbers that must lie in one
+
+    // The complaint about a value outside the range, which is clamped into it; none when it
+    // lies inside.
+    std::optional<std::string> refuseOutside(Component& c) const {
+        std::string found;
+        if (!range || !ops->clamp(address(c), *range, found)) return std::nullopt;
+        return fmt::format("{} {} is outside {} to {}", name, found, range->lo, range->hi);
+    }
 
     template <class X>
     X* as(Component& c) const {
@@ -96,7 +110,16 @@ public:
         out_.push_back(
             FieldInfo{std::string(name),
                       [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); },
-                      &fieldOps<X>(), asset});
+                      &fieldOps<X>(), asset, std::nullopt});
+    }
+
+    // A number setting (or a vector or list of them) that must lie in `range`.
+    template <class X, class C>
+    requires std::is_base_of_v<C, T>
+    void operator()(std::string_view name, X C::*member, Range range) {
+        static_assert(detail::rangeable<X>(), "only numbers take a range");
+        (*this)(name, member);
+        out_.back().range = range;
     }
 
 private:

@@ -16,7 +16,7 @@ class BoxCollider : public Collider {
 
     template <class V>
     static void describe(V& v) {
-        v("size", &BoxCollider::size_);
+        v("size", &BoxCollider::size_, ranges::size);
     }
 
 private:

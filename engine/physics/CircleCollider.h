@@ -16,7 +16,7 @@ class CircleCollider : public Collider {
 
     template <class V>
     static void describe(V& v) {
-        v("radius", &CircleCollider::radius_);
+        v("radius", &CircleCollider::radius_, ranges::size);
     }
 
 private:

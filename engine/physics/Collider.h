@@ -54,9 +54,9 @@ class Collider : public Behaviour {
     template <class V>
     static void describe(V& v) {
         v("isTrigger", &Collider::isTrigger_);
-        v("offset", &Collider::offset_);
-        v("friction", &Collider::friction_);
-        v("bounciness", &Collider::bounciness_);
+        v("offset", &Collider::offset_, ranges::position);
+        v("friction", &Collider::friction_, ranges::ratio);
+        v("bounciness", &Collider::bounciness_, ranges::ratio);
     }
 
 protected:

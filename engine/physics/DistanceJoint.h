@@ -22,7 +22,7 @@ class DistanceJoint final : public Joint {
 
     template <class V>
     static void describe(V& v) {
-        v("distance", &DistanceJoint::distance_);
+        v("distance", &DistanceJoint::distance_, ranges::extent);
         v("rope", &DistanceJoint::rope_);
     }
 

@@ -30,11 +30,11 @@ class HingeJoint final : public Joint {
     template <class V>
     static void describe(V& v) {
         v("useLimits", &HingeJoint::useLimits_);
-        v("lowerAngle", &HingeJoint::lowerAngle_);
-        v("upperAngle", &HingeJoint::upperAngle_);
+        v("lowerAngle", &HingeJoint::lowerAngle_, ranges::angle);
+        v("upperAngle", &HingeJoint::upperAngle_, ranges::angle);
         v("useMotor", &HingeJoint::useMotor_);
-        v("motorSpeed", &HingeJoint::motorSpeed_);
-        v("maxMotorTorque", &HingeJoint::maxMotorTorque_);
+        v("motorSpeed", &HingeJoint::motorSpeed_, ranges::angle);
+        v("maxMotorTorque", &HingeJoint::maxMotorTorque_, ranges::force);
     }
 
 protected:

@@ -47,8 +47,8 @@ class Joint : public Behaviour {
     template <class V>
     static void describe(V& v) {
         v("connectedBody", &Joint::connectedBody_);
-        v("anchor", &Joint::anchor_);
-        v("connectedAnchor", &Joint::connectedAnchor_);
+        v("anchor", &Joint::anchor_, ranges::position);
+        v("connectedAnchor", &Joint::connectedAnchor_, ranges::position);
         v("autoConnectAnchor", &Joint::autoConnectAnchor_);
         v("collideConnected", &Joint::collideConnected_);
     }

@@ -269,6 +269,15 @@ void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
         c.reportedUnusable_ = true;
         return;
     }
+    if (!physics::withinReach(shape)) {
+        // Beyond this the simulation's floats cannot hold the shape; left out until it is back.
+        if (!c.reportedUnusable_)
+            log::error("{} on \"{}\": the shape reaches more than {} units from its body; it "
+                       "takes no part in physics until it is back within that",
+                       c.typeInfo().name, c.object().path(), physics::kMaxReach);
+        c.reportedUnusable_ = true;
+        return;
+    }
     c.reportedUnusable_ = false;
     physics::ShapeBuffer buffer;
     b2FixtureDef def;

@@ -18,7 +18,7 @@ class PolygonCollider : public Collider {
 
     template <class V>
     static void describe(V& v) {
-        v("points", &PolygonCollider::points_);
+        v("points", &PolygonCollider::points_, ranges::position);
     }
 
 private:

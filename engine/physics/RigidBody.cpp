@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Range.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,12 +15,32 @@ using physics::toVec;
 
 namespace {
 
-// The lightest body the solver handles well next to ordinary ones.
-constexpr float kMinMass = 1e-3f;
+// The lightest and heaviest bodies the solver handles well next to ordinary ones.
+constexpr auto kMinMass = static_cast<float>(ranges::mass.lo);
+constexpr auto kMaxMass = static_cast<float>(ranges::mass.hi);
+// Speeds, forces and impulses beyond these overflow the solver's floats within a step.
+constexpr float kMaxSpeed = 1e5f;
+constexpr float kMaxPush = 1e9f;
 
-bool check(const RigidBody& b, const char* what, bool ok) {
+bool check(const RigidBody& b, std::string_view what, bool ok) {
     if (!ok) log::error("RigidBody on \"{}\": {}", b.object().path(), what);
     return ok;
+}
+
+// `v` shortened to `most` (logged) when it is longer.
+vec2 limited(const RigidBody& b, const char* what, vec2 v, float most) {
+    const float length = glm::length(v);
+    if (check(b, fmt::format("the {} is above {}; {} is used", what, most, most), length <= most))
+        return v;
+    return v * (most / length);
+}
+
+float heldToMass(const RigidBody& b, float mass) {
+    if (!check(b, "the mass must be above 0", mass > 0.0f && finite(mass))) return kMinMass;
+    if (!check(b, fmt::format("the mass must be at most {}; {} is used", kMaxMass, kMaxMass),
+               mass <= kMaxMass))
+        return kMaxMass;
+    return std::max(mass, kMinMass);
 }
 
 } // namespace
@@ -47,6 +68,7 @@ vec2 RigidBody::velocity() const {
 
 void RigidBody::setVelocity(vec2 velocity) {
     if (!check(*this, "the velocity is not a number", finite(velocity))) return;
+    velocity = limited(*this, "velocity", velocity, kMaxSpeed);
     velocity_ = velocity;
     if (body_) body_->SetLinearVelocity(toB2(velocity));
 }
@@ -57,12 +79,16 @@ float RigidBody::angularVelocity() const {
 
 void RigidBody::setAngularVelocity(float degreesPerSecond) {
     if (!check(*this, "the angular velocity is not a number", finite(degreesPerSecond))) return;
+    degreesPerSecond =
+        limited(*this, "angular velocity", vec2(degreesPerSecond, 0.0f), kMaxSpeed).x;
     angularVelocity_ = degreesPerSecond;
     if (body_) body_->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 void RigidBody::setGravityScale(float scale) {
     if (!check(*this, "the gravity scale is not a number", finite(scale))) return;
+    scale =
+        limited(*this, "gravity scale", vec2(scale, 0.0f), static_cast<float>(ranges::scale.hi)).x;
     gravityScale_ = scale;
     if (body_) {
         body_->SetGravityScale(scale);
@@ -71,8 +97,7 @@ void RigidBody::setGravityScale(float scale) {
 }
 
 void RigidBody::setMass(float mass) {
-    if (!check(*this, "the mass must be above 0", mass > 0.0f && finite(mass))) mass = kMinMass;
-    mass_ = std::max(mass, kMinMass);
+    mass_ = heldToMass(*this, mass);
     if (body_) world().module<PhysicsWorld>().applyMass(*this);
 }
 
@@ -98,11 +123,13 @@ void RigidBody::setFixedRotation(bool fixed) {
 
 void RigidBody::addForce(vec2 force) {
     if (!check(*this, "the force is not a number", finite(force))) return;
+    force = limited(*this, "force", force, kMaxPush);
     if (body_) body_->ApplyForceToCenter(toB2(force), true);
 }
 
 void RigidBody::addImpulse(vec2 impulse) {
     if (!check(*this, "the impulse is not a number", finite(impulse))) return;
+    impulse = limited(*this, "impulse", impulse, kMaxPush);
     if (body_) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 
@@ -116,8 +143,7 @@ void RigidBody::wakeUp() {
 
 void RigidBody::onEnable() {
     // Settings written straight into the fields (a loaded scene) are checked here.
-    if (!check(*this, "the mass must be above 0", mass_ > 0.0f && finite(mass_))) mass_ = kMinMass;
-    mass_ = std::max(mass_, kMinMass);
+    mass_ = heldToMass(*this, mass_);
     if (!check(*this, "the damping must be 0 or more",
                linearDamping_ >= 0.0f && angularDamping_ >= 0.0f && finite(linearDamping_) &&
                    finite(angularDamping_))) {
@@ -128,6 +154,12 @@ void RigidBody::onEnable() {
         gravityScale_ = 1.0f;
     if (!finite(velocity_)) velocity_ = vec2(0.0f);
     if (!finite(angularVelocity_)) angularVelocity_ = 0.0f;
+    velocity_ = limited(*this, "velocity", velocity_, kMaxSpeed);
+    angularVelocity_ =
+        limited(*this, "angular velocity", vec2(angularVelocity_, 0.0f), kMaxSpeed).x;
+    gravityScale_ = limited(*this, "gravity scale", vec2(gravityScale_, 0.0f),
+                            static_cast<float>(ranges::scale.hi))
+                        .x;
     world().module<PhysicsWorld>().addBody(*this);
 }
 

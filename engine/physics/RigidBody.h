@@ -56,10 +56,10 @@ class RigidBody final : public Behaviour {
     template <class V>
     static void describe(V& v) {
         v("bodyType", &RigidBody::bodyType_);
-        v("gravityScale", &RigidBody::gravityScale_);
-        v("mass", &RigidBody::mass_);
-        v("linearDamping", &RigidBody::linearDamping_);
-        v("angularDamping", &RigidBody::angularDamping_);
+        v("gravityScale", &RigidBody::gravityScale_, ranges::scale);
+        v("mass", &RigidBody::mass_, ranges::mass);
+        v("linearDamping", &RigidBody::linearDamping_, ranges::ratio);
+        v("angularDamping", &RigidBody::angularDamping_, ranges::ratio);
         v("fixedRotation", &RigidBody::fixedRotation_);
     }
 

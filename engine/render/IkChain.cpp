@@ -1,5 +1,6 @@
 #include "engine/render/IkChain.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -61,7 +62,8 @@ bool IkChain::solve() {
     }
     const vec2 aim(goal->position());
     auto close = [&] { return glm::length(vec2(tip->position()) - aim) <= tolerance; };
-    for (int pass = 0; pass < iterations && !close(); ++pass)
+    const int passes = std::clamp(iterations, 0, kMaxIterations);
+    for (int pass = 0; pass < passes && !close(); ++pass)
         for (Transform* bone : chain) {
             const vec2 joint(bone->position());
             const vec2 toTip = vec2(tip->position()) - joint;

@@ -21,6 +21,9 @@ class IkChain : public Behaviour {
     Ref<Transform> root;
     Ref<Transform> effector;
     Ref<Transform> target;
+    // Passes a frame at most, whatever `iterations` says.
+    static constexpr int kMaxIterations = 1000;
+
     int iterations = 10;     // passes per frame at most
     float tolerance = 0.01f; // world units
 
@@ -36,8 +39,8 @@ class IkChain : public Behaviour {
         v("root", &IkChain::root);
         v("effector", &IkChain::effector);
         v("target", &IkChain::target);
-        v("iterations", &IkChain::iterations);
-        v("tolerance", &IkChain::tolerance);
+        v("iterations", &IkChain::iterations, ranges::iterations);
+        v("tolerance", &IkChain::tolerance, ranges::extent);
     }
 
 private:

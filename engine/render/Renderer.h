@@ -36,7 +36,7 @@ class Renderer : public Behaviour, public Renderable {
     template <class V>
     static void describe(V& v) {
         v("sortingLayer", &Renderer::sortingLayer_);
-        v("sortingOrder", &Renderer::sortingOrder_);
+        v("sortingOrder", &Renderer::sortingOrder_, ranges::sortingOrder);
     }
 
 private:

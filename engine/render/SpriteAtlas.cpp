@@ -159,7 +159,7 @@ std::vector<std::string> SpriteAtlas::load(std::string_view text, std::string_vi
     json doc;
     try {
         doc = json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         fail(fmt::format("{}: not valid JSON: {}", source, e.what()));
         return errors;
     }

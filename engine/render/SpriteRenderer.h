@@ -50,7 +50,7 @@ class SpriteRenderer : public Renderer, public Colored {
         v("flipX", &SpriteRenderer::flipX);
         v("flipY", &SpriteRenderer::flipY);
         v("drawMode", &SpriteRenderer::drawMode);
-        v("size", &SpriteRenderer::size);
+        v("size", &SpriteRenderer::size, ranges::extent);
     }
 
 private:

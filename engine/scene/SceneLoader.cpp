@@ -71,7 +71,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         issue(fmt::format("not valid JSON: {}", e.what()));
         return {};
     }
@@ -277,7 +277,8 @@ void SceneLoader::readComponent(SceneObject& o, const Json& spec, std::size_t in
             issue(fmt::format("{} has no setting \"{}\"", typeName, key));
             continue;
         }
-        f->ops->read(f->address(c), value, *this, f->asset);
+        if (f->ops->read(f->address(c), value, *this, f->asset))
+            if (auto outside = f->refuseOutside(c)) issue(*outside);
     }
     field_.clear();
 }

@@ -17,7 +17,7 @@ bool SceneManager::loadBuildList(const std::filesystem::path& file) {
     Json doc;
     try {
         doc = Json::parse(in, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         log::error("{}: not valid JSON: {}", file.string(), e.what());
         return false;
     }

@@ -34,7 +34,7 @@ class Canvas final : public Behaviour {
     static void describe(V& v) {
         v("referenceResolution", &Canvas::referenceResolution);
         v("match", &Canvas::match);
-        v("sortOrder", &Canvas::sortOrder);
+        v("sortOrder", &Canvas::sortOrder, ranges::sortingOrder);
     }
 };
 

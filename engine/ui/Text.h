@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/UiGraphic.h"
 
@@ -26,6 +27,9 @@ class Text final : public UiGraphic {
 
     Text() { raycastTarget = false; }
 
+    // Drawn up to this many bytes (cut at a whole character); a longer text is logged once.
+    static constexpr std::size_t kMaxDrawnLength = 4096;
+
     std::string text;
     // In canvas units; scales with the canvas and the element.
     float fontSize = 36.0f;
@@ -34,9 +38,15 @@ class Text final : public UiGraphic {
     template <class V>
     static void describe(V& v) {
         v("text", &Text::text);
-        v("fontSize", &Text::fontSize);
+        v("fontSize", &Text::fontSize, ranges::fontSize);
         v("alignment", &Text::alignment);
     }
+
+    // The part of `text` that is drawn.
+    std::string_view drawnText() const;
+
+private:
+    mutable bool reportedLength_ = false;
 };
 
 } // namespace engine::ui

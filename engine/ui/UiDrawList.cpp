@@ -28,7 +28,7 @@ std::vector<UiDrawItem> UiDrawList::build(const World& world) {
                                item.fill = image->fillAmount();
                            } else if (const auto* text = dynamic_cast<const Text*>(g)) {
                                item.kind = UiDrawItem::Kind::Text;
-                               item.text = text->text;
+                               item.text = std::string(text->drawnText());
                                item.fontSize = text->fontSize * placement.pixelsPerUnit *
                                                std::abs(placement.scale.y);
                                item.alignment = text->alignment;

@@ -52,7 +52,7 @@ void HeldItemShadow::onAfterUpdate() {
         t.setLocalScale(engine::vec3(k, k, 1.0f));
     }
     r->setSortingLayer(kDragLayer);
-    r->setSortingOrder(item->GetLowesetSortingOrder() - 1);
+    r->setSortingOrder(engine::addClamped(item->GetLowesetSortingOrder(), -1));
     r->setEnabled(true);
 }
 

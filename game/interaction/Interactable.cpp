@@ -118,10 +118,10 @@ int Interactable::GetHighestSortingOrder() const {
 
 void Interactable::ChangeMySortingOrderAccordingToPlace(int l,
                                                         const std::string& sortingOrderLayer) {
-    const int d = l - GetLowesetSortingOrder();
+    const std::int64_t d = std::int64_t{l} - GetLowesetSortingOrder();
     for (engine::Renderer* r : parts()) {
         r->setSortingLayer(sortingOrderLayer);
-        r->setSortingOrder(r->sortingOrder() + d);
+        r->setSortingOrder(engine::addClamped(r->sortingOrder(), d));
     }
 }
 

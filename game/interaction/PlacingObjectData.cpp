@@ -28,9 +28,9 @@ void PlacingObjectData::onStart() {
 
 void PlacingObjectData::takeReferenceOrder() {
     if (objectForReference_SP)
-        sortingOrderOfPlacingObject = objectForReference_SP->sortingOrder() + 1;
+        sortingOrderOfPlacingObject = engine::addClamped(objectForReference_SP->sortingOrder(), 1);
     if (objectForReference_SMI)
-        sortingOrderOfPlacingObject = objectForReference_SMI->sortingOrder() + 1;
+        sortingOrderOfPlacingObject = engine::addClamped(objectForReference_SMI->sortingOrder(), 1);
 }
 
 int PlacingObjectData::getSortingOrderToPlace() {

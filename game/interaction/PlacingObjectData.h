@@ -68,7 +68,8 @@ class PlacingObjectData : public engine::Behaviour {
         v("isManualMode", &PlacingObjectData::isManualMode);
         v("objectForReference_SP", &PlacingObjectData::objectForReference_SP);
         v("objectForReference_SMI", &PlacingObjectData::objectForReference_SMI);
-        v("sortingOrderOfPlacingObject", &PlacingObjectData::sortingOrderOfPlacingObject);
+        v("sortingOrderOfPlacingObject", &PlacingObjectData::sortingOrderOfPlacingObject,
+          engine::ranges::sortingOrder);
         v("sortingLayerNameOfPlacingObject", &PlacingObjectData::sortingLayerNameOfPlacingObject);
         v("isAutoGet", &PlacingObjectData::isAutoGet);
         v("arrayOfPoints", &PlacingObjectData::arrayOfPoints);

@@ -20,15 +20,28 @@ bool acceptablePolygon(const ColliderOutline& o) {
     }
     const glm::dvec2 s(o.points[0]);
     double area = 0.0;
+    double reach2 = 0.0;
+    for (int i = 1; i < o.count; ++i) {
+        const glm::dvec2 d = glm::dvec2(o.points[static_cast<std::size_t>(i)]) - s;
+        reach2 = std::max(reach2, glm::dot(d, d));
+    }
     for (int i = 1; i + 1 < o.count; ++i) {
         const glm::dvec2 e1 = glm::dvec2(o.points[static_cast<std::size_t>(i)]) - s;
         const glm::dvec2 e2 = glm::dvec2(o.points[static_cast<std::size_t>(i + 1)]) - s;
         area += 0.5 * (e1.x * e2.y - e1.y * e2.x);
     }
-    return std::abs(area) > 1e-5;
+    // The library sums the area in floats: a sliver whose area is lost to their rounding
+    // (some 1e-7 of the squared length) stops it.
+    return std::abs(area) > 1e-5 && std::abs(area) > 1e-6 * reach2;
 }
 
 } // namespace
+
+bool withinReach(const ColliderOutline& o) {
+    auto near = [](vec2 p) { return std::abs(p.x) <= kMaxReach && std::abs(p.y) <= kMaxReach; };
+    if (o.circle) return near(o.centre) && o.radius <= kMaxReach;
+    return std::all_of(o.points.begin(), o.points.begin() + o.count, near);
+}
 
 Pose poseOf(const glm::mat4& m) {
     Pose p;

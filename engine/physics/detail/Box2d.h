@@ -35,6 +35,11 @@ inline bool finite(float f) {
     return std::isfinite(f);
 }
 
+// How far from its body (or, static, from the origin) a shape may reach, in world units; the
+// library's floats lose a shape's mass and area beyond it.
+inline constexpr float kMaxReach = 1e5f;
+bool withinReach(const ColliderOutline& o);
+
 inline Collider* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
