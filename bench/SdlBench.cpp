@@ -111,4 +111,30 @@ void BM_RawGeometry(benchmark::State& state) {
 }
 BENCHMARK(BM_RawGeometry)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+// Sprites far larger than the screen: a turned one a thousand times its size and a tiled floor
+// a million units wide. Cut to the view, they cost about what one screen of pixels costs.
+void BM_DrawHugeSprites(benchmark::State& state) {
+    SpriteScene scene(0);
+    SceneObject& big = scene.world.createObject("Big");
+    big.transform().setLocalScale({1000, 1000, 1});
+    big.transform().setLocalEulerAngles({0, 0, 30});
+    big.addComponent<SpriteRenderer>().setSpriteByName("White");
+    SceneObject& floor = scene.world.createObject("Floor");
+    auto& tiles = floor.addComponent<SpriteRenderer>();
+    tiles.setSpriteByName("White");
+    tiles.drawMode = SpriteRenderer::DrawMode::Tiled;
+    tiles.size = {1e6f, 1e6f};
+    tiles.setColor({1, 1, 1, 0.5f});
+    scene.world.step(1.0f / 60.0f);
+    sdl::Painter painter(scene.renderer, PARKPLAY_FIXTURE_ART);
+    const sdl::GameView view = sdl::GameView::fit(kWidth, kHeight, 0.0f);
+    for (auto _ : state) {
+        scene.world.step(1.0f / 60.0f);
+        painter.paint(scene.world, view);
+        SDL_RenderFlush(scene.renderer);
+    }
+    state.counters["triangles"] = painter.stats().triangles;
+}
+BENCHMARK(BM_DrawHugeSprites)->Unit(benchmark::kMillisecond);
+
 } // namespace

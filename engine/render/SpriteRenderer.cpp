@@ -59,6 +59,24 @@ Bounds SpriteRenderer::bounds() const {
     return SpriteGeometry::bounds(glm::min(a, b), glm::max(a, b), transform().localToWorld());
 }
 
+void SpriteRenderer::tiledQuads(const Sprite& s, vec2 min, vec2 max, vec2 flip,
+                                std::vector<LocalQuad>& quads) const {
+    // Only the tiles the main camera sees: a huge floor costs what the screen shows.
+    std::optional<LocalRect> visible;
+    if (const Camera* cam = Camera::main()) {
+        const Camera::ViewRect view = cam->viewRect();
+        visible = SpriteGeometry::visibleRect(transform().localToWorld(), flip, view.min, view.max);
+    }
+    if (!SpriteGeometry::tiled(s, min, max, 1.0f / s.pixelsPerUnit, quads,
+                               visible ? &*visible : nullptr) &&
+        !reportedTiles_) {
+        reportedTiles_ = true;
+        log::error("SpriteRenderer on \"{}\": more than {} tiles of \"{}\"; the centre is "
+                   "stretched instead",
+                   object().path(), SpriteGeometry::kMaxTiles, s.name);
+    }
+}
+
 bool SpriteRenderer::fillDrawItem(DrawItem& item) const {
     const Sprite* s = sprite();
     if (!s) return false;
@@ -73,24 +91,9 @@ bool SpriteRenderer::fillDrawItem(DrawItem& item) const {
     case DrawMode::Sliced:
         SpriteGeometry::sliced(*s, min, max, 1.0f / s->pixelsPerUnit, quads);
         break;
-    case DrawMode::Tiled: {
-        // Only the tiles the main camera sees: a huge floor costs what the screen shows.
-        std::optional<LocalRect> visible;
-        if (const Camera* cam = Camera::main()) {
-            const Camera::ViewRect view = cam->viewRect();
-            visible =
-                SpriteGeometry::visibleRect(transform().localToWorld(), flip, view.min, view.max);
-        }
-        if (!SpriteGeometry::tiled(*s, min, max, 1.0f / s->pixelsPerUnit, quads,
-                                   visible ? &*visible : nullptr) &&
-            !reportedTiles_) {
-            reportedTiles_ = true;
-            log::error("SpriteRenderer on \"{}\": more than {} tiles of \"{}\"; the centre is "
-                       "stretched instead",
-                       object().path(), SpriteGeometry::kMaxTiles, s->name);
-        }
+    case DrawMode::Tiled:
+        tiledQuads(*s, min, max, flip, quads);
         break;
-    }
     }
     item.sprite = s->name;
     item.image = s->image;

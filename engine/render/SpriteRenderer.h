@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Colored.h"
 #include "engine/render/Renderer.h"
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+struct LocalQuad;
 struct Sprite;
 
 // Draws a sprite of the manifest at its object: its own size (pixels / pixelsPerUnit) around
@@ -55,6 +57,8 @@ class SpriteRenderer : public Renderer, public Colored {
 
 private:
     void rect(const Sprite& s, vec2& min, vec2& max) const;
+    void tiledQuads(const Sprite& s, vec2 min, vec2 max, vec2 flip,
+                    std::vector<LocalQuad>& quads) const;
 
     std::string spriteName_;
     vec4 color_{1.0f};

@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/Screenshot.h"
 #include "engine/platform/sdl/ViewClip.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Gui.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
@@ -77,6 +78,23 @@ private:
     static inline SDL_realloc_func realloc_ = nullptr;
     static inline SDL_free_func free_ = nullptr;
     static inline std::atomic<std::size_t> largest_{0};
+};
+
+// Adds a white world quad over (-2, -2) to (2, 2) each frame whose uvs end a hair past the
+// picture, as float noise leaves them after a cut or a tile.
+class NoisyUvQuad : public Behaviour {
+    ENGINE_COMPONENT(NoisyUvQuad, Behaviour)
+    void onUpdate() override {
+        DrawItem item;
+        item.sprite = "White";
+        item.image = "white.png";
+        const float over = 1.0000001f;
+        const vec2 at[4] = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
+        const vec2 uv[4] = {{0, over}, {over, over}, {over, 0}, {0, 0}};
+        for (int i = 0; i < 4; ++i)
+            item.vertices.push_back({at[i], uv[i], vec4(1)});
+        world().module<DrawList>().add(std::move(item));
+    }
 };
 
 // Draws a gui rectangle over everything else each frame.
@@ -470,6 +488,15 @@ TEST_F(SdlPainterTest, AHugeUiImageIsCutToTheViewAndAHugeTextStaysInRange) {
     EXPECT_TRUE(near(p.atScreen(0, 0), kGreen));
     EXPECT_TRUE(near(p.atScreen(105, 45), kBackground));
     EXPECT_TRUE(near(p.atScreen(95, 55), kBackground));
+}
+
+TEST_F(SdlPainterTest, AUvAHairPastThePictureStillDraws) {
+    // SDL refuses a whole call for one such uv: everything in the batch would vanish.
+    tw.object("Noisy").addComponent<NoisyUvQuad>();
+    const Picture p = paint();
+    EXPECT_TRUE(near(p.atScreen(100, 50), kWhite));
+    EXPECT_TRUE(near(p.atScreen(130, 50), kBackground));
+    EXPECT_FALSE(tw.logs().containsError("SDL refused"));
 }
 
 TEST(SdlViewClipTest, QuadsAreCutToTheRectangleWithTheirUvsAlong) {

@@ -261,9 +261,14 @@ void Painter::put(const SDL_Vertex (&q)[4]) {
 }
 
 // Triangles (i, i+1, last) around a convex polygon: for a quad the 1-3 diagonal (see flush()).
+// SDL refuses a whole call for one uv a hair outside [0, 1] (float noise of a cut or a tile),
+// so they are clamped.
 void Painter::addPolygon(const SDL_Vertex* corners, int count) {
     const auto b = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), corners, corners + count);
+    for (auto v = vertices_.begin() + b; v != vertices_.end(); ++v)
+        v->tex_coord = {std::clamp(v->tex_coord.x, 0.0f, 1.0f),
+                        std::clamp(v->tex_coord.y, 0.0f, 1.0f)};
     const int last = b + count - 1;
     for (int i = 0; i + 2 < count; ++i)
         indices_.insert(indices_.end(), {b + i, b + i + 1, last});
@@ -280,9 +285,12 @@ void Painter::use(SDL_Texture* texture) {
 // 0-2 for a plain rectangle copy and crashes on one drawn near 1:1 across a large target.
 void Painter::flush() {
     if (!indices_.empty()) {
-        SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
-                           static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),
+                               static_cast<int>(vertices_.size()), indices_.data(),
+                               static_cast<int>(indices_.size())) != 0 &&
+            firstReport("geometry"))
+            log::error("painting: SDL refused {} triangles ({}); they are not drawn",
+                       indices_.size() / 3, SDL_GetError());
         ++stats_.batches;
     }
     vertices_.clear();
