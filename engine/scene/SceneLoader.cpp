@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/JsonDepth.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Templates.h"
 
@@ -20,6 +22,16 @@ bool isObjectKey(const std::string& key) {
     for (const char* k : kObjectKeys)
         if (key == k) return true;
     return false;
+}
+
+// The levels of objects from this one down, itself included. Trees built from files are at most
+// kMaxObjectDepth deep, so recursion here is bounded.
+int treeHeight(const SceneObject& o) {
+    int below = 0;
+    const Transform& t = o.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        below = std::max(below, treeHeight(t.child(i)->object()));
+    return below + 1;
 }
 
 // Every component of the tree has its settings now, references included.
@@ -49,16 +61,19 @@ void SceneLoader::issue(std::string message) {
 
 std::vector<SceneObject*> SceneLoader::loadFile(const std::filesystem::path& file,
                                                 Transform& parent, bool singleObject) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(file, ec);
+    std::ifstream in;
+    if (!folder) in.open(file, std::ios::binary);
+    std::stringstream buffer;
+    if (in) buffer << in.rdbuf();
+    if (folder || !in || in.bad()) {
         file_ = file.string();
         object_.clear();
         field_.clear();
-        issue("cannot be read");
+        issue(folder ? "is a folder, not a file" : "cannot be read");
         return {};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     return loadText(buffer.str(), file.string(), parent, singleObject);
 }
 
@@ -68,6 +83,10 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
     object_.clear();
     field_.clear();
     pending_.clear();
+    if (jsonNestedDeeperThan(text, kMaxJsonDepth)) {
+        issue(fmt::format("nested deeper than {} levels", kMaxJsonDepth));
+        return {};
+    }
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
@@ -81,7 +100,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
             issue("expected one object");
             return {};
         }
-        if (SceneObject* o = build(doc, parent, "", 0)) roots.push_back(o);
+        if (SceneObject* o = build(doc, parent, "", 0, 1)) roots.push_back(o);
     } else {
         const Json* list = nullptr;
         if (doc.is_object() && doc.contains("objects")) list = &doc["objects"];
@@ -94,7 +113,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
             return {};
         }
         for (std::size_t i = 0; i < list->size(); ++i)
-            if (SceneObject* o = build((*list)[i], parent, "", i)) roots.push_back(o);
+            if (SceneObject* o = build((*list)[i], parent, "", i, 1)) roots.push_back(o);
     }
     resolveReferences(roots);
     for (SceneObject* r : roots)
@@ -103,7 +122,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
 }
 
 SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::string& parentPath,
-                                std::size_t index) {
+                                std::size_t index, int depth) {
     const std::string fallback =
         fmt::format("{}#{}", parentPath.empty() ? "" : parentPath + "/", index);
     object_ = fallback;
@@ -127,9 +146,12 @@ SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::
             issue("expected a template name");
             return nullptr;
         }
-        SceneObject* original = world_.module<TemplateLibrary>().get(t.get<std::string>());
-        if (!original) {
-            issue(fmt::format("no template \"{}\"", t.get<std::string>()));
+        const std::string templateName = t.get<std::string>();
+        SceneObject* original = useTemplate(templateName, true);
+        if (!original) return nullptr;
+        if (depth - 1 + treeHeight(*original) > kMaxObjectDepth) {
+            issue(fmt::format("template \"{}\" here would nest objects deeper than {} levels",
+                              templateName, kMaxObjectDepth));
             return nullptr;
         }
         made = &world_.instantiate(*original, &parent);
@@ -171,8 +193,11 @@ SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::
     };
     text("tag", [&](const std::string& v) { made->setTag(v); });
     text("layer", [&](const std::string& v) {
-        const int layer = Layers::index(v);
-        if (layer >= 0) made->setLayer(layer);
+        const int layer = Layers::find(v);
+        if (layer >= 0)
+            made->setLayer(layer);
+        else
+            issue(fmt::format("no object layer \"{}\"", v));
     });
     if (spec.contains("active")) {
         field_ = "active";
@@ -202,9 +227,12 @@ SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::
         if (!kids.is_array()) {
             field_ = "children";
             issue("expected a list");
+        } else if (!kids.empty() && depth >= kMaxObjectDepth) {
+            field_ = "children";
+            issue(fmt::format("objects nested deeper than {} levels", kMaxObjectDepth));
         } else {
             for (std::size_t i = 0; i < kids.size(); ++i)
-                build(kids[i], made->transform(), path, i);
+                build(kids[i], made->transform(), path, i, depth + 1);
         }
     }
     object_ = path;
@@ -292,7 +320,36 @@ void SceneLoader::reference(const std::string& text, Assign assign) {
 }
 
 void SceneLoader::asset(AssetKind kind, const std::string& name) {
-    if (!Assets::exists(kind, name)) issue(fmt::format("no {} \"{}\"", assetKindName(kind), name));
+    if (!Assets::exists(kind, name)) {
+        issue(fmt::format("no {} \"{}\"", assetKindName(kind), name));
+        return;
+    }
+    // A template named by a setting is loaded now, so that its problems are this file's too.
+    if (kind == AssetKind::Template) static_cast<void>(useTemplate(name, false));
+}
+
+SceneObject* SceneLoader::useTemplate(const std::string& name, bool included) {
+    auto& library = world_.module<TemplateLibrary>();
+    if (const auto chain = library.loadingChain(name)) {
+        // Instances of a template inside itself would never end; a setting that names one
+        // only spawns it later.
+        if (included)
+            issue(chain->empty()
+                      ? fmt::format("template \"{}\" includes itself", name)
+                      : fmt::format("template \"{}\" includes itself through {}", name, *chain));
+        return nullptr;
+    }
+    SceneObject* original = library.get(name);
+    for (const LoadIssue& i : library.issuesOf(name))
+        if (std::find_if(issues_.begin(), issues_.end(), [&](const LoadIssue& o) {
+                return o.file == i.file && o.object == i.object && o.field == i.field &&
+                       o.message == i.message;
+            }) == issues_.end())
+            issues_.push_back(i);
+    if (!original && included)
+        issue(TemplateLibrary::exists(name) ? fmt::format("template \"{}\" cannot be used", name)
+                                            : fmt::format("no template \"{}\"", name));
+    return original;
 }
 
 void SceneLoader::resolveReferences(const std::vector<SceneObject*>& roots) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
+
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -21,19 +23,39 @@ bool TemplateLibrary::exists(const std::string& name) {
 }
 
 SceneObject* TemplateLibrary::get(const std::string& name) {
-    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
-    Ref<SceneObject>& slot = loaded_[name];
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.original.get();
     if (!isSafeName(name)) {
+        loaded_[name];
         log::error("template name \"{}\" is not allowed", name);
         return nullptr;
     }
+    // Not yet in loaded_: a template that includes itself is told apart by loading_.
+    loading_.push_back(name);
     SceneLoader loader(world());
     auto roots = loader.loadFile(fileOf(name), world().stagingRoot(), true);
-    for (const auto& i : loader.issues())
+    loading_.pop_back();
+    Entry& entry = loaded_[name];
+    entry.issues = loader.issues();
+    for (const auto& i : entry.issues)
         log::error("{}", i.text());
     if (roots.empty()) return nullptr;
-    slot = Ref<SceneObject>(roots.front());
-    return slot.get();
+    entry.original = Ref<SceneObject>(roots.front());
+    return entry.original.get();
+}
+
+const std::vector<LoadIssue>& TemplateLibrary::issuesOf(const std::string& name) const {
+    static const std::vector<LoadIssue> none;
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? none : it->second.issues;
+}
+
+std::optional<std::string> TemplateLibrary::loadingChain(const std::string& name) const {
+    auto it = std::find(loading_.begin(), loading_.end(), name);
+    if (it == loading_.end()) return std::nullopt;
+    std::string chain;
+    for (++it; it != loading_.end(); ++it)
+        chain += fmt::format("{}\"{}\"", chain.empty() ? "" : ", ", *it);
+    return chain;
 }
 
 SceneObject* TemplateRef::get() const {
