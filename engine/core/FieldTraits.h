@@ -190,9 +190,9 @@ std::string assignReference(Ref<T>& out, SceneObject& object, C* component) {
         if (!target) {
             // A reference that names its type ("#Type") asked for that one component.
             if constexpr (requires { T::typeName(); })
-                return component ? fmt::format("a {} is not a {}", typeNameOf(*component),
-                                               T::typeName())
-                                 : fmt::format("\"{}\" has no {}", pathOf(object), T::typeName());
+                return component
+                           ? fmt::format("a {} is not a {}", typeNameOf(*component), T::typeName())
+                           : fmt::format("\"{}\" has no {}", pathOf(object), T::typeName());
             else if (component)
                 return fmt::format("a {} is not of the expected type", typeNameOf(*component));
             else

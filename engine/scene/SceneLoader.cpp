@@ -84,7 +84,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
     field_.clear();
     pending_.clear();
     if (jsonNestedDeeperThan(text, kMaxJsonDepth)) {
-        issue(fmt::format("nested deeper than {} levels", kMaxJsonDepth));
+        reportTooDeep(text, singleObject);
         return {};
     }
     Json doc;
@@ -119,6 +119,53 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
     for (SceneObject* r : roots)
         settingsApplied(*r);
     return roots;
+}
+
+void SceneLoader::reportTooDeep(std::string_view text, bool singleObject) {
+    // Parsing does not recurse, so the object that goes too deep can still be named; nothing
+    // else may touch the value.
+    Json doc;
+    try {
+        doc = Json::parse(text.begin(), text.end(), nullptr, false, true);
+    } catch (const std::exception&) {
+        doc = Json();
+    }
+    struct Step {
+        const Json* list; // children, or the file's objects
+        std::string path;
+        int depth; // of the objects in the list
+    };
+    std::vector<Step> todo;
+    if (!singleObject && doc.is_object() && doc.contains("objects") && doc["objects"].is_array())
+        todo.push_back({&doc["objects"], "", 1});
+    if (singleObject && doc.is_object()) {
+        const Json* kids = doc.contains("children") ? &doc["children"] : nullptr;
+        const std::string name =
+            doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : "#0";
+        if (kids && kids->is_array()) todo.push_back({kids, name, 2});
+    }
+    while (!todo.empty()) {
+        const Step step = todo.back();
+        todo.pop_back();
+        for (std::size_t i = 0; i < step.list->size(); ++i) {
+            const Json& o = (*step.list)[i];
+            if (!o.is_object()) continue;
+            const std::string name = o.contains("name") && o["name"].is_string()
+                                         ? o["name"].get<std::string>()
+                                         : fmt::format("#{}", i);
+            const std::string path = step.path.empty() ? name : step.path + "/" + name;
+            if (!o.contains("children") || !o["children"].is_array() || o["children"].empty())
+                continue;
+            if (step.depth >= kMaxObjectDepth) {
+                object_ = path;
+                field_ = "children";
+                issue(fmt::format("objects nested deeper than {} levels", kMaxObjectDepth));
+                return;
+            }
+            todo.push_back({&o["children"], path, step.depth + 1});
+        }
+    }
+    issue(fmt::format("nested deeper than {} levels", kMaxJsonDepth));
 }
 
 SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::string& parentPath,

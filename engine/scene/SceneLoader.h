@@ -58,6 +58,7 @@ private:
     // The template's original, its problems added to this file's; none when it cannot be had.
     // An included template must not be one that is being loaded.
     SceneObject* useTemplate(const std::string& name, bool included);
+    void reportTooDeep(std::string_view text, bool singleObject);
     void readTransform(SceneObject& o, const Json& spec);
     void readComponent(SceneObject& o, const Json& spec, std::size_t index);
     void resolveReferences(const std::vector<SceneObject*>& roots);

@@ -227,8 +227,9 @@ struct Preferences::Impl {
     }
 
     void reportReadOnly(const std::string& why) {
-        log::error("preferences \"{}\" can only be read ({}); this run's changes are kept in memory",
-                   file.string(), why);
+        log::error(
+            "preferences \"{}\" can only be read ({}); this run's changes are kept in memory",
+            file.string(), why);
         persistent = false;
         readOnly = true;
     }

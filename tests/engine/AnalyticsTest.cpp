@@ -63,7 +63,8 @@ TEST(AnalyticsTest, ARunStartsOnALineOfItsOwnAfterATornOne) {
     harness::TestWorld tw;
     const fs::path file = tw.dataFolder() / JsonLinesAnalytics::kFileName;
     // An earlier run stopped in the middle of a line.
-    std::ofstream(file, std::ios::binary) << R"({"frame":1,"name":"Coins"})" "\n"
+    std::ofstream(file, std::ios::binary) << R"({"frame":1,"name":"Coins"})"
+                                             "\n"
                                           << R"({"frame":2,"na)";
     {
         JsonLinesAnalytics sink(file);
