@@ -116,23 +116,28 @@ struct Preferences::Impl {
     // The file as it is, copied into memory: nothing is written to it, this run's changes stay
     // in memory.
     int tryOpenCopy(std::string& why) {
-        sqlite3* source = nullptr;
-        int rc = sqlite3_open_v2(file.string().c_str(), &source, SQLITE_OPEN_READONLY, nullptr);
-        if (rc == SQLITE_OK) {
-            db = source;
-            rc = checkIntact(why);
-            source = db;
-            db = nullptr;
-        } else {
-            why = source ? sqlite3_errmsg(source) : sqlite3_errstr(rc);
+        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, why);
+        rc = checkIntact(why);
+        if (rc != SQLITE_OK) return rc;
+        return copyIntoMemory(why);
+    }
+
+    // Replaces the open connection with an in-memory copy of its database.
+    int copyIntoMemory(std::string& why) {
+        for (auto*& s : statements) {
+            sqlite3_finalize(s);
+            s = nullptr;
         }
-        if (rc == SQLITE_OK) rc = sqlite3_open(":memory:", &db);
+        sqlite3* source = db;
+        db = nullptr;
+        int rc = sqlite3_open(":memory:", &db);
         if (rc == SQLITE_OK) {
             sqlite3_backup* copy = sqlite3_backup_init(db, "main", source, "main");
             rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(db);
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
-            if (rc != SQLITE_OK) why = sqlite3_errstr(rc);
             sqlite3_backup_finish(copy);
+            if (rc != SQLITE_OK) why = sqlite3_errstr(rc);
         }
         sqlite3_close(source);
         if (rc != SQLITE_OK) {
@@ -236,14 +241,12 @@ struct Preferences::Impl {
 
     // The file stopped taking writes while in use: go on with a copy of it in memory.
     bool toCopy(const std::string& why) {
-        if (!persistent) return false;
-        close();
+        if (!persistent || !db) return false;
         std::string copyWhy;
-        if (tryOpenCopy(copyWhy) == SQLITE_OK) {
+        if (copyIntoMemory(copyWhy) == SQLITE_OK)
             reportReadOnly(why);
-            return true;
-        }
-        openInMemory(copyWhy);
+        else
+            openInMemory(copyWhy);
         return true;
     }
 
