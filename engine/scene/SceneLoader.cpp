@@ -386,7 +386,7 @@ SceneObject* SceneLoader::useTemplate(const std::string& name, bool included) {
                       : fmt::format("template \"{}\" includes itself through {}", name, *chain));
         return nullptr;
     }
-    SceneObject* original = library.get(name);
+    SceneObject* original = library.load(name);
     for (const LoadIssue& i : library.issuesOf(name))
         if (std::find_if(issues_.begin(), issues_.end(), [&](const LoadIssue& o) {
                 return o.file == i.file && o.object == i.object && o.field == i.field &&

@@ -23,11 +23,25 @@ bool TemplateLibrary::exists(const std::string& name) {
 }
 
 SceneObject* TemplateLibrary::get(const std::string& name) {
-    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.original.get();
+    Entry& entry = find(name);
+    if (!entry.told)
+        for (const auto& i : entry.issues)
+            log::error("{}", i.text());
+    entry.told = true;
+    return entry.original.get();
+}
+
+SceneObject* TemplateLibrary::load(const std::string& name) {
+    Entry& entry = find(name);
+    entry.told = true;
+    return entry.original.get();
+}
+
+TemplateLibrary::Entry& TemplateLibrary::find(const std::string& name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     if (!isSafeName(name)) {
-        loaded_[name];
         log::error("template name \"{}\" is not allowed", name);
-        return nullptr;
+        return loaded_[name];
     }
     // Not yet in loaded_: a template that includes itself is told apart by loading_.
     loading_.push_back(name);
@@ -36,11 +50,8 @@ SceneObject* TemplateLibrary::get(const std::string& name) {
     loading_.pop_back();
     Entry& entry = loaded_[name];
     entry.issues = loader.issues();
-    for (const auto& i : entry.issues)
-        log::error("{}", i.text());
-    if (roots.empty()) return nullptr;
-    entry.original = Ref<SceneObject>(roots.front());
-    return entry.original.get();
+    if (!roots.empty()) entry.original = Ref<SceneObject>(roots.front());
+    return entry;
 }
 
 const std::vector<LoadIssue>& TemplateLibrary::issuesOf(const std::string& name) const {

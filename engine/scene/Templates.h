@@ -19,6 +19,8 @@ public:
     // None (and an error in the log, once) when the template is missing or unusable. A
     // template with problems is still built as far as it could be; see issuesOf.
     SceneObject* get(const std::string& name);
+    // As get, but the problems are the caller's to report (see issuesOf), not the log's.
+    SceneObject* load(const std::string& name);
     static bool exists(const std::string& name);
     // The problems found when the template was loaded (those of templates it uses included).
     const std::vector<LoadIssue>& issuesOf(const std::string& name) const;
@@ -30,7 +32,9 @@ private:
     struct Entry {
         Ref<SceneObject> original;
         std::vector<LoadIssue> issues;
+        bool told = false; // the problems are in the log or with a caller
     };
+    Entry& find(const std::string& name);
     std::map<std::string, Entry, std::less<>> loaded_;
     std::vector<std::string> loading_;
 };
