@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/Recorder.h"
 #include "tests/engine/SceneFixture.h"
@@ -272,4 +274,13 @@ TEST_F(SceneLoaderTest, TemplatesThatIncludeThemselvesAreNamed) {
             messages.push_back(i.message);
         EXPECT_EQ(messages, std::vector<std::string>{c.message});
     }
+}
+
+TEST_F(SceneLoaderTest, ABuildListNestedTooDeepIsRefusedBeforeItIsRead) {
+    harness::TempFolder tmp;
+    const auto file = tmp.path() / "build.json";
+    std::ofstream(file) << R"({"scenes": )" << std::string(20000, '[') << std::string(20000, ']')
+                        << "}";
+    EXPECT_FALSE(scenes.loadBuildList(file));
+    EXPECT_TRUE(tw.logs().containsError("build.json: nested deeper than 256 levels"));
 }
