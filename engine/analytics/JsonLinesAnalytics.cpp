@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +38,28 @@ void JsonLinesAnalytics::sendCustomEvent(const std::string& name, const Paramete
     pending_.push_back(jsonLine(AnalyticsEvent{currentFrame(), name, parameters}));
 }
 
+namespace {
+
+// Whether the file ends inside a line (a run before this one stopped mid-write).
+bool endsMidLine(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1)
+        last = '\n';
+    ::close(fd);
+    return last != '\n';
+}
+
+} // namespace
+
 void JsonLinesAnalytics::flush() {
     if (pending_.empty()) return;
+    if (!endChecked_) {
+        endChecked_ = true;
+        if (endsMidLine(file_)) tornLine_ = true;
+    }
     // A line torn by an earlier failed write is ended first, so that every later line reads.
     std::string bytes = tornLine_ ? "\n" : "";
     const std::size_t lead = bytes.size();

@@ -16,7 +16,8 @@ namespace engine::analytics {
 // analytics.jsonl in the data folder. Events wait in memory until flushed (and are flushed
 // when this goes away); a flush is one appending write, so a line is never split between two
 // writers, though it is not forced to disk: losing the last events to a power cut is
-// acceptable for analytics.
+// acceptable for analytics. A run's first line starts on a line of its own, whatever an earlier
+// run left at the end of the file.
 class JsonLinesAnalytics final : public AnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
@@ -43,6 +44,7 @@ private:
     std::filesystem::path file_;
     std::vector<std::string> pending_;
     bool tornLine_ = false;
+    bool endChecked_ = false; // whether this run has looked at how the file ends
 };
 
 } // namespace engine::analytics

@@ -219,6 +219,7 @@ namespace detail {
 std::vector<Component*> componentsOf(SceneObject& object);
 std::string pathOf(const SceneObject& object);
 Ref<SceneObject> refOf(SceneObject& object);
+const std::string& typeNameOf(const Component& component);
 
 template <class T, class C>
 std::string assignReference(Ref<T>& out, SceneObject& object, C* component) {
@@ -231,8 +232,13 @@ std::string assignReference(Ref<T>& out, SceneObject& object, C* component) {
             for (C* c : componentsOf(object))
                 if ((target = dynamic_cast<T*>(c))) break;
         if (!target) {
+            // A reference that names its type ("#Type") asked for that one component.
             if constexpr (requires { T::typeName(); })
-                return fmt::format("\"{}\" has no {}", pathOf(object), T::typeName());
+                return component
+                           ? fmt::format("a {} is not a {}", typeNameOf(*component), T::typeName())
+                           : fmt::format("\"{}\" has no {}", pathOf(object), T::typeName());
+            else if (component)
+                return fmt::format("a {} is not of the expected type", typeNameOf(*component));
             else
                 return fmt::format("\"{}\" has no component of the expected type", pathOf(object));
         }

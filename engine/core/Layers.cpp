@@ -41,6 +41,11 @@ int Layers::index(std::string_view name) {
     return -1;
 }
 
+void Layers::declare(std::initializer_list<std::string_view> names) {
+    for (std::string_view n : names)
+        static_cast<void>(index(n));
+}
+
 const std::string& Layers::name(int index) {
     static const std::string none;
     return index >= 0 && index < kCount ? names()[index] : none;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
     // The index of a layer; a new name takes the next free index. -1 (and an error in the log)
     // when all 32 are used.
     static int index(std::string_view name);
+    // Layers the game puts objects in by name, known from the start so that scene files may
+    // name them (a scene file may name only a known layer).
+    static void declare(std::initializer_list<std::string_view> names);
     // -1 when the name is not a layer.
     static int find(std::string_view name);
     static const std::string& name(int index);

@@ -19,6 +19,10 @@ Ref<SceneObject> detail::refOf(SceneObject& object) {
     return Ref<SceneObject>(&object);
 }
 
+const std::string& detail::typeNameOf(const Component& component) {
+    return component.typeInfo().name;
+}
+
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
     auto t = std::make_unique<Transform>();
     transform_ = t.get();

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/JsonDepth.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/Templates.h"
 
@@ -20,6 +22,16 @@ bool isObjectKey(const std::string& key) {
     for (const char* k : kObjectKeys)
         if (key == k) return true;
     return false;
+}
+
+// The levels of objects from this one down, itself included. Trees built from files are at most
+// kMaxObjectDepth deep, so recursion here is bounded.
+int treeHeight(const SceneObject& o) {
+    int below = 0;
+    const Transform& t = o.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        below = std::max(below, treeHeight(t.child(i)->object()));
+    return below + 1;
 }
 
 // Every component of the tree has its settings now, references included.
@@ -49,16 +61,19 @@ void SceneLoader::issue(std::string message) {
 
 std::vector<SceneObject*> SceneLoader::loadFile(const std::filesystem::path& file,
                                                 Transform& parent, bool singleObject) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    const bool folder = std::filesystem::is_directory(file, ec);
+    std::ifstream in;
+    if (!folder) in.open(file, std::ios::binary);
+    std::stringstream buffer;
+    if (in) buffer << in.rdbuf();
+    if (folder || !in || in.bad()) {
         file_ = file.string();
         object_.clear();
         field_.clear();
-        issue("cannot be read");
+        issue(folder ? "is a folder, not a file" : "cannot be read");
         return {};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     return loadText(buffer.str(), file.string(), parent, singleObject);
 }
 
@@ -68,6 +83,10 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
     object_.clear();
     field_.clear();
     pending_.clear();
+    if (jsonNestedDeeperThan(text, kMaxJsonDepth)) {
+        reportTooDeep(text, singleObject);
+        return {};
+    }
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
@@ -81,7 +100,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
             issue("expected one object");
             return {};
         }
-        if (SceneObject* o = build(doc, parent, "", 0)) roots.push_back(o);
+        if (SceneObject* o = build(doc, parent, "", 0, 1)) roots.push_back(o);
     } else {
         const Json* list = nullptr;
         if (doc.is_object() && doc.contains("objects")) list = &doc["objects"];
@@ -94,7 +113,7 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
             return {};
         }
         for (std::size_t i = 0; i < list->size(); ++i)
-            if (SceneObject* o = build((*list)[i], parent, "", i)) roots.push_back(o);
+            if (SceneObject* o = build((*list)[i], parent, "", i, 1)) roots.push_back(o);
     }
     resolveReferences(roots);
     for (SceneObject* r : roots)
@@ -102,8 +121,55 @@ std::vector<SceneObject*> SceneLoader::loadText(std::string_view text, const std
     return roots;
 }
 
+void SceneLoader::reportTooDeep(std::string_view text, bool singleObject) {
+    // Parsing does not recurse, so the object that goes too deep can still be named; nothing
+    // else may touch the value.
+    Json doc;
+    try {
+        doc = Json::parse(text.begin(), text.end(), nullptr, false, true);
+    } catch (const std::exception&) {
+        doc = Json();
+    }
+    struct Step {
+        const Json* list; // children, or the file's objects
+        std::string path;
+        int depth; // of the objects in the list
+    };
+    std::vector<Step> todo;
+    if (!singleObject && doc.is_object() && doc.contains("objects") && doc["objects"].is_array())
+        todo.push_back({&doc["objects"], "", 1});
+    if (singleObject && doc.is_object()) {
+        const Json* kids = doc.contains("children") ? &doc["children"] : nullptr;
+        const std::string name =
+            doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : "#0";
+        if (kids && kids->is_array()) todo.push_back({kids, name, 2});
+    }
+    while (!todo.empty()) {
+        const Step step = todo.back();
+        todo.pop_back();
+        for (std::size_t i = 0; i < step.list->size(); ++i) {
+            const Json& o = (*step.list)[i];
+            if (!o.is_object()) continue;
+            const std::string name = o.contains("name") && o["name"].is_string()
+                                         ? o["name"].get<std::string>()
+                                         : fmt::format("#{}", i);
+            const std::string path = step.path.empty() ? name : step.path + "/" + name;
+            if (!o.contains("children") || !o["children"].is_array() || o["children"].empty())
+                continue;
+            if (step.depth >= kMaxObjectDepth) {
+                object_ = path;
+                field_ = "children";
+                issue(fmt::format("objects nested deeper than {} levels", kMaxObjectDepth));
+                return;
+            }
+            todo.push_back({&o["children"], path, step.depth + 1});
+        }
+    }
+    issue(fmt::format("nested deeper than {} levels", kMaxJsonDepth));
+}
+
 SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::string& parentPath,
-                                std::size_t index) {
+                                std::size_t index, int depth) {
     const std::string fallback =
         fmt::format("{}#{}", parentPath.empty() ? "" : parentPath + "/", index);
     object_ = fallback;
@@ -127,9 +193,12 @@ SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::
             issue("expected a template name");
             return nullptr;
         }
-        SceneObject* original = world_.module<TemplateLibrary>().get(t.get<std::string>());
-        if (!original) {
-            issue(fmt::format("no template \"{}\"", t.get<std::string>()));
+        const std::string templateName = t.get<std::string>();
+        SceneObject* original = useTemplate(templateName, true);
+        if (!original) return nullptr;
+        if (depth - 1 + treeHeight(*original) > kMaxObjectDepth) {
+            issue(fmt::format("template \"{}\" here would nest objects deeper than {} levels",
+                              templateName, kMaxObjectDepth));
             return nullptr;
         }
         made = &world_.instantiate(*original, &parent);
@@ -171,8 +240,11 @@ SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::
     };
     text("tag", [&](const std::string& v) { made->setTag(v); });
     text("layer", [&](const std::string& v) {
-        const int layer = Layers::index(v);
-        if (layer >= 0) made->setLayer(layer);
+        const int layer = Layers::find(v);
+        if (layer >= 0)
+            made->setLayer(layer);
+        else
+            issue(fmt::format("no object layer \"{}\"", v));
     });
     if (spec.contains("active")) {
         field_ = "active";
@@ -202,9 +274,12 @@ SceneObject* SceneLoader::build(const Json& spec, Transform& parent, const std::
         if (!kids.is_array()) {
             field_ = "children";
             issue("expected a list");
+        } else if (!kids.empty() && depth >= kMaxObjectDepth) {
+            field_ = "children";
+            issue(fmt::format("objects nested deeper than {} levels", kMaxObjectDepth));
         } else {
             for (std::size_t i = 0; i < kids.size(); ++i)
-                build(kids[i], made->transform(), path, i);
+                build(kids[i], made->transform(), path, i, depth + 1);
         }
     }
     object_ = path;
@@ -293,7 +368,36 @@ void SceneLoader::reference(const std::string& text, Assign assign) {
 }
 
 void SceneLoader::asset(AssetKind kind, const std::string& name) {
-    if (!Assets::exists(kind, name)) issue(fmt::format("no {} \"{}\"", assetKindName(kind), name));
+    if (!Assets::exists(kind, name)) {
+        issue(fmt::format("no {} \"{}\"", assetKindName(kind), name));
+        return;
+    }
+    // A template named by a setting is loaded now, so that its problems are this file's too.
+    if (kind == AssetKind::Template) static_cast<void>(useTemplate(name, false));
+}
+
+SceneObject* SceneLoader::useTemplate(const std::string& name, bool included) {
+    auto& library = world_.module<TemplateLibrary>();
+    if (const auto chain = library.loadingChain(name)) {
+        // Instances of a template inside itself would never end; a setting that names one
+        // only spawns it later.
+        if (included)
+            issue(chain->empty()
+                      ? fmt::format("template \"{}\" includes itself", name)
+                      : fmt::format("template \"{}\" includes itself through {}", name, *chain));
+        return nullptr;
+    }
+    SceneObject* original = library.load(name);
+    for (const LoadIssue& i : library.issuesOf(name))
+        if (std::find_if(issues_.begin(), issues_.end(), [&](const LoadIssue& o) {
+                return o.file == i.file && o.object == i.object && o.field == i.field &&
+                       o.message == i.message;
+            }) == issues_.end())
+            issues_.push_back(i);
+    if (!original && included)
+        issue(TemplateLibrary::exists(name) ? fmt::format("template \"{}\" cannot be used", name)
+                                            : fmt::format("no template \"{}\"", name));
+    return original;
 }
 
 void SceneLoader::resolveReferences(const std::vector<SceneObject*>& roots) {

@@ -34,6 +34,14 @@ struct LoadIssue {
 // and components}.
 class SceneLoader final : private ReadContext {
 public:
+    // Levels of objects (children of children ...) a file may build, templates' objects
+    // included; everything that walks a scene's tree recursively relies on it. Authored scenes
+    // use a handful.
+    static constexpr int kMaxObjectDepth = 64;
+    // Levels of JSON arrays and objects in a file, checked before it is parsed: copying or
+    // printing a value recurses through it.
+    static constexpr int kMaxJsonDepth = 256;
+
     explicit SceneLoader(World& world) : world_(world) {}
 
     std::vector<SceneObject*> loadFile(const std::filesystem::path& file, Transform& parent,
@@ -46,7 +54,11 @@ public:
 
 private:
     SceneObject* build(const Json& spec, Transform& parent, const std::string& parentPath,
-                       std::size_t index);
+                       std::size_t index, int depth);
+    // The template's original, its problems added to this file's; none when it cannot be had.
+    // An included template must not be one that is being loaded.
+    SceneObject* useTemplate(const std::string& name, bool included);
+    void reportTooDeep(std::string_view text, bool singleObject);
     void readTransform(SceneObject& o, const Json& spec);
     void readComponent(SceneObject& o, const Json& spec, std::size_t index);
     void resolveReferences(const std::vector<SceneObject*>& roots);

@@ -1,9 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/Statics.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/JsonDepth.h"
 #include "engine/scene/SceneContract.h"
 
 namespace engine {
@@ -13,6 +15,16 @@ bool SceneManager::loadBuildList(const std::filesystem::path& file) {
     if (!in) {
         log::error("{}: cannot be read", file.string());
         return false;
+    }
+    {
+        // Printing a value of the list recurses through it.
+        std::ifstream again(file, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(again), {}};
+        if (jsonNestedDeeperThan(text, SceneLoader::kMaxJsonDepth)) {
+            log::error("{}: nested deeper than {} levels", file.string(),
+                       SceneLoader::kMaxJsonDepth);
+            return false;
+        }
     }
     Json doc;
     try {

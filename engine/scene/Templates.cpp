@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
+
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -21,19 +23,50 @@ bool TemplateLibrary::exists(const std::string& name) {
 }
 
 SceneObject* TemplateLibrary::get(const std::string& name) {
-    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
-    Ref<SceneObject>& slot = loaded_[name];
+    Entry& entry = find(name);
+    if (!entry.told)
+        for (const auto& i : entry.issues)
+            log::error("{}", i.text());
+    entry.told = true;
+    return entry.original.get();
+}
+
+SceneObject* TemplateLibrary::load(const std::string& name) {
+    Entry& entry = find(name);
+    entry.told = true;
+    return entry.original.get();
+}
+
+TemplateLibrary::Entry& TemplateLibrary::find(const std::string& name) {
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second;
     if (!isSafeName(name)) {
         log::error("template name \"{}\" is not allowed", name);
-        return nullptr;
+        return loaded_[name];
     }
+    // Not yet in loaded_: a template that includes itself is told apart by loading_.
+    loading_.push_back(name);
     SceneLoader loader(world());
     auto roots = loader.loadFile(fileOf(name), world().stagingRoot(), true);
-    for (const auto& i : loader.issues())
-        log::error("{}", i.text());
-    if (roots.empty()) return nullptr;
-    slot = Ref<SceneObject>(roots.front());
-    return slot.get();
+    loading_.pop_back();
+    Entry& entry = loaded_[name];
+    entry.issues = loader.issues();
+    if (!roots.empty()) entry.original = Ref<SceneObject>(roots.front());
+    return entry;
+}
+
+const std::vector<LoadIssue>& TemplateLibrary::issuesOf(const std::string& name) const {
+    static const std::vector<LoadIssue> none;
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? none : it->second.issues;
+}
+
+std::optional<std::string> TemplateLibrary::loadingChain(const std::string& name) const {
+    auto it = std::find(loading_.begin(), loading_.end(), name);
+    if (it == loading_.end()) return std::nullopt;
+    std::string chain;
+    for (++it; it != loading_.end(); ++it)
+        chain += fmt::format("{}\"{}\"", chain.empty() ? "" : ", ", *it);
+    return chain;
 }
 
 SceneObject* TemplateRef::get() const {

@@ -29,6 +29,12 @@ bool isDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The file is there but this process may only read it.
+bool isReadOnlyCode(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
 bool isBusy(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -72,8 +78,9 @@ struct Preferences::Impl {
     sqlite3* db = nullptr;
     sqlite3_stmt* statements[kStatements] = {};
     bool persistent = false;
+    bool readOnly = false; // the file is read, and this run's changes are kept in memory
 
-    explicit Impl(std::filesystem::path f) : file(std::move(f)) { open(); }
+    Impl(std::filesystem::path f, bool onlyRead) : file(std::move(f)) { open(onlyRead); }
     ~Impl() { close(); }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -97,6 +104,51 @@ struct Preferences::Impl {
         int rc =
             sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return fail(rc, why);
+        // SQLite quietly opens a file it may not write for reading only.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            close();
+            why = "the file may not be written";
+            return SQLITE_READONLY;
+        }
+        return setUp(why);
+    }
+
+    // The file as it is, copied into memory: nothing is written to it, this run's changes stay
+    // in memory.
+    int tryOpenCopy(std::string& why) {
+        int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (rc != SQLITE_OK) return fail(rc, why);
+        rc = checkIntact(why);
+        if (rc != SQLITE_OK) return rc;
+        return copyIntoMemory(why);
+    }
+
+    // Replaces the open connection with an in-memory copy of its database.
+    int copyIntoMemory(std::string& why) {
+        for (auto*& s : statements) {
+            sqlite3_finalize(s);
+            s = nullptr;
+        }
+        sqlite3* source = db;
+        db = nullptr;
+        int rc = sqlite3_open(":memory:", &db);
+        if (rc == SQLITE_OK) {
+            sqlite3_backup* copy = sqlite3_backup_init(db, "main", source, "main");
+            rc = copy ? sqlite3_backup_step(copy, -1) : sqlite3_errcode(db);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            sqlite3_backup_finish(copy);
+            if (rc != SQLITE_OK) why = sqlite3_errstr(rc);
+        }
+        sqlite3_close(source);
+        if (rc != SQLITE_OK) {
+            close();
+            return rc;
+        }
+        return setUp(why);
+    }
+
+    int setUp(std::string& why) {
+        int rc = SQLITE_OK;
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         // With a write-ahead log and full sync, each commit is on disk when it returns.
@@ -141,14 +193,28 @@ struct Preferences::Impl {
         return SQLITE_OK;
     }
 
-    void open() {
+    void open(bool onlyRead) {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
         std::string why;
-        int rc = tryOpen(file.string(), why);
+        int rc = onlyRead ? SQLITE_READONLY : tryOpen(file.string(), why);
         if (rc == SQLITE_OK) {
             persistent = true;
             return;
+        }
+        if (isReadOnlyCode(rc) && std::filesystem::is_regular_file(file, ec)) {
+            // Intact but not ours to write: keep the player's values, moving nothing.
+            std::string copyWhy;
+            rc = tryOpenCopy(copyWhy);
+            if (rc == SQLITE_OK) {
+                reportReadOnly(why.empty() ? "opened for reading" : why);
+                return;
+            }
+            if (!isDamage(rc)) {
+                openInMemory(copyWhy);
+                return;
+            }
+            why = copyWhy;
         }
         if (isBusy(rc)) {
             // Held by another program: it is not ours to move aside.
@@ -163,6 +229,25 @@ struct Preferences::Impl {
             }
         }
         openInMemory(why);
+    }
+
+    void reportReadOnly(const std::string& why) {
+        log::error(
+            "preferences \"{}\" can only be read ({}); this run's changes are kept in memory",
+            file.string(), why);
+        persistent = false;
+        readOnly = true;
+    }
+
+    // The file stopped taking writes while in use: go on with a copy of it in memory.
+    bool toCopy(const std::string& why) {
+        if (!persistent || !db) return false;
+        std::string copyWhy;
+        if (copyIntoMemory(copyWhy) == SQLITE_OK)
+            reportReadOnly(why);
+        else
+            openInMemory(copyWhy);
+        return true;
     }
 
     void openInMemory(const std::string& why) {
@@ -226,6 +311,7 @@ struct Preferences::Impl {
                 }
                 why = reportError(what, key, rc);
             }
+            if (isReadOnlyCode(rc) && toCopy(why)) continue;
             if (!isDamage(rc)) return false;
             recover(why);
         }
@@ -237,8 +323,8 @@ Preferences::Preferences(const DataFolder& folder)
     : Preferences(folder.pathFor(kFileName).value_or(folder.root() / kFileName)) {
 }
 
-Preferences::Preferences(std::filesystem::path file)
-    : impl_(std::make_unique<Impl>(std::move(file))) {
+Preferences::Preferences(std::filesystem::path file, bool readOnly)
+    : impl_(std::make_unique<Impl>(std::move(file), readOnly)) {
 }
 
 Preferences::~Preferences() = default;
@@ -302,6 +388,7 @@ bool Preferences::deleteAll() {
             if (rc == SQLITE_DONE) return true;
             why = i.reportError("deleting", "every key", rc);
         }
+        if (isReadOnlyCode(rc) && i.toCopy(why)) continue;
         if (!isDamage(rc)) return false;
         i.recover(why);
     }
@@ -314,6 +401,10 @@ const std::filesystem::path& Preferences::file() const {
 
 bool Preferences::isPersistent() const {
     return impl_->persistent;
+}
+
+bool Preferences::isReadOnly() const {
+    return impl_->readOnly;
 }
 
 } // namespace engine

@@ -17,13 +17,16 @@ class DataFolder;
 //
 // A database that can't be read or is damaged is moved aside (renamed "….corrupt-<n>", with an
 // error in the log) and a fresh one is started; if even that fails, this run keeps its values
-// in memory. Either way the game goes on. Main thread only.
+// in memory. An intact database that may only be read is read and left where it is (an error
+// in the log, once); this run's changes to it are kept in memory. Either way the game goes on.
+// Main thread only.
 class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.sqlite";
 
     explicit Preferences(const DataFolder& folder);
-    explicit Preferences(std::filesystem::path file);
+    // `readOnly` opens the file as one that may only be read is opened (tools, tests).
+    explicit Preferences(std::filesystem::path file, bool readOnly = false);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -40,6 +43,8 @@ public:
     const std::filesystem::path& file() const;
     // False when the database could not be opened at all and values last only for this run.
     bool isPersistent() const;
+    // True when the file could only be read: its values are there, changes last for this run.
+    bool isReadOnly() const;
 
 private:
     struct Impl;

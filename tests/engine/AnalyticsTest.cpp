@@ -59,6 +59,33 @@ TEST(AnalyticsTest, EventsAreAppendedAsJsonLinesWithTextsKeptByteForByte) {
     EXPECT_EQ(lines(file).size(), 4u);
 }
 
+TEST(AnalyticsTest, ARunStartsOnALineOfItsOwnAfterATornOne) {
+    harness::TestWorld tw;
+    const fs::path file = tw.dataFolder() / JsonLinesAnalytics::kFileName;
+    // An earlier run stopped in the middle of a line.
+    std::ofstream(file, std::ios::binary) << R"({"frame":1,"name":"Coins"})"
+                                             "\n"
+                                          << R"({"frame":2,"na)";
+    {
+        JsonLinesAnalytics sink(file);
+        sink.sendCustomEvent("GamePlay", {{"SceneStart", "Park"}});
+        sink.flush();
+        sink.sendCustomEvent("GamePlay", {{"SceneStart", "Shop"}});
+        sink.flush();
+    }
+    const auto got = lines(file);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[1], R"({"frame":2,"na)") << "the torn line is left as it was";
+    EXPECT_EQ(nlohmann::json::parse(got[2])["parameters"]["SceneStart"], "Park");
+    EXPECT_EQ(nlohmann::json::parse(got[3])["parameters"]["SceneStart"], "Shop");
+
+    // A file that ends cleanly gains no empty line.
+    JsonLinesAnalytics again(file);
+    again.sendCustomEvent("GamePlay", {{"SceneStart", "Park"}});
+    again.flush();
+    EXPECT_EQ(lines(file).size(), 5u);
+}
+
 TEST(AnalyticsTest, BytesThatAreNotUtf8StillGiveAReadableLine) {
     const std::string line =
         JsonLinesAnalytics::jsonLine(AnalyticsEvent{1, "bad \xff", {{"k", "\xc3"}}});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
@@ -159,6 +160,46 @@ TEST_F(PreferencesTest, AnUnreadableDatabaseIsMovedAsideToo) {
     EXPECT_TRUE(tw.logs().containsError("moved aside"));
     EXPECT_TRUE(prefs.setInt("coins", 1));
     EXPECT_TRUE(fs::is_directory(fs::path(dbFile()) += ".corrupt-1"));
+}
+
+TEST_F(PreferencesTest, ADatabaseThatCanOnlyBeReadKeepsItsValuesAndIsLeftInPlace) {
+    {
+        Preferences prefs(folder());
+        ASSERT_TRUE(prefs.setInt("coins", 120));
+    }
+    const auto bytes = [&] {
+        std::ifstream in(dbFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    // Permissions do not bind root; asking for read-only opens it as a read-only file is.
+    std::vector<bool> byPermissions{false};
+    if (::geteuid() != 0) byPermissions.push_back(true);
+    for (const bool permissions : byPermissions) {
+        SCOPED_TRACE(permissions ? "read-only file" : "opened read-only");
+        tw.logs().clear();
+        if (permissions) fs::permissions(dbFile(), fs::perms::owner_read | fs::perms::group_read);
+        {
+            Preferences prefs(dbFile(), !permissions);
+            EXPECT_TRUE(prefs.isReadOnly());
+            EXPECT_FALSE(prefs.isPersistent());
+            EXPECT_EQ(prefs.getInt("coins"), 120) << "the player's values are read";
+            EXPECT_TRUE(prefs.setInt("coins", 7)) << "the game goes on";
+            EXPECT_TRUE(prefs.setInt("gems", 2));
+            EXPECT_EQ(prefs.getInt("coins"), 7);
+            EXPECT_EQ(prefs.getInt("gems"), 2);
+            EXPECT_TRUE(prefs.deleteKey("gems"));
+        }
+        EXPECT_EQ(tw.logs().count("can only be read"), 1) << "said once, not at every write";
+        EXPECT_FALSE(tw.logs().containsError("moved aside"));
+        fs::permissions(dbFile(), fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto& n : names())
+            EXPECT_EQ(n.find("corrupt"), std::string::npos) << n;
+        EXPECT_EQ(bytes(), before) << "nothing is written to the file";
+        Preferences later(folder());
+        EXPECT_TRUE(later.isPersistent());
+        EXPECT_EQ(later.getInt("coins"), 120);
+    }
 }
 
 TEST_F(PreferencesTest, WithNowhereToWriteValuesLastForTheRun) {

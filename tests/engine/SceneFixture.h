@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Content.h"
@@ -52,6 +53,8 @@ inline std::filesystem::path fixtures() {
 // The fixture content folder, the Probe type and a sprite library that knows "cup".
 inline void useFixtureContent() {
     engine::Content::setRoot(fixtures() / "content");
+    // The object layer the fixture scenes put objects in, declared as a game declares it.
+    engine::Layers::declare({"InteractableObject"});
     engine::Registry::add<Probe>();
     engine::Assets::setResolver(engine::AssetKind::Sprite,
                                 [](const std::string& n) { return n == "cup"; });

@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/TempFolder.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/engine/Recorder.h"
 #include "tests/engine/SceneFixture.h"
@@ -154,4 +160,127 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"missing_reference.json", "Shelf", "components[0].target", "no object \"Nowhere\""},
         BadCase{"missing_asset.json", "Shelf", "components[0].sprite", "no sprite \"ghost\""},
         BadCase{"ambiguous_root.json", "Shelf", "components[0].target",
-                "2 objects are named \"Table\""}));
+                "2 objects are named \"Table\""},
+        BadCase{"unknown_layer.json", "Shelf", "layer", "no object layer \"Interactable\""},
+        BadCase{"wrong_reference_type.json", "Shelf", "components[0].target",
+                "a Probe is not a Transform"},
+        BadCase{"folder.json", "", "", "is a folder, not a file"},
+        BadCase{"deep_json.json", "", "", "nested deeper than 256 levels"}));
+
+namespace {
+
+// `levels` objects "L", each the only child of the one above.
+std::string nestedObjects(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 1; i < levels; ++i)
+        text += R"({"name": "L", "children": [)";
+    text += R"({"name": "L"})";
+    for (int i = 1; i < levels; ++i)
+        text += "]}";
+    return text + "]}";
+}
+
+std::string pathOfLevels(int levels) {
+    std::string path = "L";
+    for (int i = 1; i < levels; ++i)
+        path += "/L";
+    return path;
+}
+
+int height(const SceneObject& o) {
+    int below = 0;
+    for (int i = 0; i < o.transform().childCount(); ++i)
+        below = std::max(below, height(o.transform().child(i)->object()));
+    return below + 1;
+}
+
+} // namespace
+
+TEST_F(SceneLoaderTest, ObjectsNestedPastTheLimitAreOneIssueNamingWhereTheyGoTooDeep) {
+    constexpr int kMax = SceneLoader::kMaxObjectDepth;
+    for (const int levels : {kMax, kMax + 1, 100, 5000, 20000}) {
+        SCOPED_TRACE(levels);
+        SceneLoader loader(tw.world());
+        auto roots = loader.loadText(nestedObjects(levels), "deep.json", tw->stagingRoot());
+        if (levels <= kMax) {
+            EXPECT_TRUE(loader.ok());
+            ASSERT_EQ(roots.size(), 1u);
+            EXPECT_EQ(height(*roots.front()), levels);
+        } else {
+            ASSERT_EQ(loader.issues().size(), 1u);
+            const LoadIssue& i = loader.issues().front();
+            EXPECT_EQ(i.file, "deep.json");
+            EXPECT_EQ(i.object, pathOfLevels(kMax));
+            EXPECT_EQ(i.field, "children");
+            EXPECT_EQ(i.message, "objects nested deeper than 64 levels");
+            for (SceneObject* r : roots)
+                EXPECT_LE(height(*r), kMax);
+        }
+        for (SceneObject* r : roots)
+            tw->destroyNow(r);
+    }
+}
+
+TEST_F(SceneLoaderTest, ATemplateMayNotCarryATreePastTheLimit) {
+    // The fixture template "Tall" is 40 levels high.
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < 30; ++i)
+        text += R"({"name": "L", "children": [)";
+    text += R"({"template": "Tall"})";
+    for (int i = 0; i < 30; ++i)
+        text += "]}";
+    text += "]}";
+    SceneLoader loader(tw.world());
+    auto roots = loader.loadText(text, "tall.json", tw->stagingRoot());
+    ASSERT_EQ(loader.issues().size(), 1u);
+    EXPECT_EQ(loader.issues().front().object, pathOfLevels(30) + "/#0");
+    EXPECT_EQ(loader.issues().front().message,
+              "template \"Tall\" here would nest objects deeper than 64 levels");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(height(*roots.front()), 30);
+}
+
+TEST_F(SceneLoaderTest, ABrokenTemplateIsTheScenesProblem) {
+    scenes.setBuildList({"Orchard"}, "Orchard");
+    const auto issues = scenes.check("Orchard");
+    const std::string broken = (Content::templates() / "Broken.json").string();
+    std::vector<std::string> texts;
+    for (const auto& i : issues)
+        texts.push_back(i.text());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         broken + ": object \"Broken\": field \"components[0].count\": expected a "
+                                  "whole number",
+                         broken + ": object \"Broken\": field \"components[1]\": unknown "
+                                  "component type \"Nothing\"",
+                     }))
+        << "each problem once, however often the template is used";
+    EXPECT_FALSE(scenes.loadSceneNow("Orchard"));
+}
+
+TEST_F(SceneLoaderTest, TemplatesThatIncludeThemselvesAreNamed) {
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"SelfLoop", "template \"SelfLoop\" includes itself"},
+          Case{"LoopA", "template \"LoopA\" includes itself through \"LoopB\", \"LoopC\""}}) {
+        SCOPED_TRACE(c.name);
+        SceneLoader loader(tw.world());
+        loader.loadText(fmt::format(R"({{"objects": [{{"template": "{}"}}]}})", c.name),
+                        "loop.json", tw->stagingRoot());
+        std::vector<std::string> messages;
+        for (const auto& i : loader.issues())
+            messages.push_back(i.message);
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(SceneLoaderTest, ABuildListNestedTooDeepIsRefusedBeforeItIsRead) {
+    harness::TempFolder tmp;
+    const auto file = tmp.path() / "build.json";
+    std::ofstream(file) << R"({"scenes": )" << std::string(20000, '[') << std::string(20000, ']')
+                        << "}";
+    EXPECT_FALSE(scenes.loadBuildList(file));
+    EXPECT_TRUE(tw.logs().containsError("build.json: nested deeper than 256 levels"));
+}
