@@ -121,7 +121,9 @@ bool ColliderOutline::sameAs(const ColliderOutline& other) const {
     // Float noise from turning an unchanged shape back and forth is not a change.
     auto near = [](vec2 a, vec2 b) {
         const vec2 d = glm::abs(a - b);
-        const float tol = 1e-5f + 1e-6f * std::max(glm::length(a), glm::length(b));
+        // Largest coordinate, not length: a length of a huge point overflows to infinity.
+        const vec2 m = glm::max(glm::abs(a), glm::abs(b));
+        const float tol = 1e-5f + 1e-6f * std::max(m.x, m.y);
         return d.x <= tol && d.y <= tol;
     };
     if (circle != other.circle || count != other.count) return false;

@@ -29,10 +29,11 @@ bool check(const RigidBody& b, std::string_view what, bool ok) {
 
 // `v` shortened to `most` (logged) when it is longer.
 vec2 limited(const RigidBody& b, const char* what, vec2 v, float most) {
-    const float length = glm::length(v);
-    if (check(b, fmt::format("the {} is above {}; {} is used", what, most, most), length <= most))
+    const double length = glm::length(glm::dvec2(v)); // a float length overflows first
+    if (check(b, fmt::format("the {} is above {}; {} is used", what, most, most),
+              length <= static_cast<double>(most)))
         return v;
-    return v * (most / length);
+    return vec2(glm::dvec2(v) * (static_cast<double>(most) / length));
 }
 
 float heldToMass(const RigidBody& b, float mass) {

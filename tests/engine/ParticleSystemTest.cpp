@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -173,4 +174,39 @@ TEST_F(ParticleSystemTest, PlayOnAwakePlaysWhenTheObjectBecomesActive) {
     EXPECT_TRUE(ps.isPlaying());
     tw.seconds(0.5);
     EXPECT_FALSE(ps.particles().empty());
+}
+
+// Whatever the settings say, a frame makes a bounded number of particles and ends.
+TEST_F(ParticleSystemTest, WorkPerFrameIsBoundedWhateverTheSettings) {
+    struct Case {
+        const char* name;
+        float duration, rate;
+        int burst, maxParticles;
+        std::size_t liveAfterOneFrame;
+    };
+    constexpr int kCap = ParticleSystem::kMaxLiveParticles;
+    const Case cases[] = {
+        {"a tiny looping cycle", 1e-30f, 0.0f, 5, 100, 100},
+        {"a huge rate", 1.0f, 1e9f, 0, 200, 200},
+        {"a huge rate and no limit", 1.0f, 3e38f, 0, 2'000'000'000, kCap},
+        {"a huge burst in a short cycle", 0.001f, 0.0f, 1'000'000'000, 2'000'000'000, kCap},
+        {"a rate that is not a number", 1.0f, std::nanf(""), 0, 200, 0},
+        {"a negative limit", 1.0f, 1e9f, 10, -5, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneObject& o = tw.object(k.name);
+        o.setActive(false);
+        ParticleSystem& ps = o.addComponent<ParticleSystem>();
+        ps.duration = k.duration;
+        ps.rate = k.rate;
+        ps.burst = k.burst;
+        ps.maxParticles = k.maxParticles;
+        ps.lifetime = 10.0f;
+        o.setActive(true);
+        tw.frame();
+        EXPECT_EQ(ps.particles().size(), k.liveAfterOneFrame);
+        tw.frames(3);
+        EXPECT_LE(ps.particles().size(), static_cast<std::size_t>(kCap));
+    }
 }

@@ -65,3 +65,12 @@ TEST_F(IkChainTest, WorksUnderAMirroredParentAndRefusesAnEffectorOutsideTheChain
     EXPECT_EQ(tw.logs().count("IkChain on \"Body/Shoulder\": the effector is not below the root"),
               1);
 }
+
+TEST_F(IkChainTest, AFrameEndsWhateverTheIterationCount) {
+    chain.iterations = 2'000'000'000;
+    chain.tolerance = 0.0f;
+    goal.setPosition({10, 10, 0}); // out of reach: every pass allowed is taken
+    tw.frame();
+    EXPECT_NEAR(glm::length(vec2(tip.position())), 3.0f, 1e-3f) << "stretched toward it";
+    EXPECT_GT(tip.position().y, 2.0f);
+}

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/scene/SceneLoader.h"
 #include "tests/game/GameFixture.h"
 
 using namespace parktest;
@@ -88,4 +91,22 @@ TEST_F(PlacingObjectDataTest, StartingMakesItATriggerAndItsOwnLoopingSource) {
     EXPECT_FALSE(swing.myAudioSource->isPlaying());
     EXPECT_TRUE(swing.myAudioSource->clip.empty());
     EXPECT_FALSE(tw.logs().containsError(""));
+}
+
+TEST_F(PlacingObjectDataTest, TheLargestOrdersAreRefusedInFilesAndDoNotWrapAtRunTime) {
+    SceneLoader loader(tw.world());
+    loader.loadText(R"({"objects": [{"name": "Shelf", "components": [
+        {"type": "PlacingObjectData", "sortingOrderOfPlacingObject": 2147483647}]}]})",
+                    "shelf.json", tw->stagingRoot());
+    ASSERT_EQ(loader.issues().size(), 1u);
+    EXPECT_EQ(loader.issues()[0].field, "components[0].sortingOrderOfPlacingObject");
+    EXPECT_EQ(loader.issues()[0].message,
+              "sortingOrderOfPlacingObject 2147483647 is outside -32767 to 32767");
+
+    SceneObject& seat = at("Seat", {0, 0});
+    auto& sprite = seat.addComponent<SpriteRenderer>();
+    sprite.setSortingOrder(std::numeric_limits<int>::max());
+    PlacingObjectData& a = plain("A");
+    a.objectForReference_SP = &sprite;
+    EXPECT_EQ(a.getSortingOrderToPlace(), std::numeric_limits<int>::max());
 }
