@@ -42,7 +42,8 @@ start_xvfb() {
 # wait_for_window OUTPUT_FILE: sets `wid` to the window of the program started as `app`.
 wait_for_window() {
     wid=""
-    for _ in $(seq 150); do
+    # Up to 30 s: a sanitizer build on a busy machine starts slowly.
+    for _ in $(seq 300); do
         wid=$(xdotool search --name '^parkplay$' 2>/dev/null | head -1)
         [ -n "$wid" ] && return 0
         kill -0 "$app" 2>/dev/null || break
