@@ -11,6 +11,11 @@
 namespace engine {
 
 bool SceneManager::loadBuildList(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        log::error("{}: is a folder, not a file", file.string());
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         log::error("{}: cannot be read", file.string());

@@ -276,11 +276,16 @@ TEST_F(SceneLoaderTest, TemplatesThatIncludeThemselvesAreNamed) {
     }
 }
 
-TEST_F(SceneLoaderTest, ABuildListNestedTooDeepIsRefusedBeforeItIsRead) {
+TEST_F(SceneLoaderTest, ABuildListTooDeepOrAFolderIsRefusedBeforeItIsRead) {
     harness::TempFolder tmp;
     const auto file = tmp.path() / "build.json";
     std::ofstream(file) << R"({"scenes": )" << std::string(20000, '[') << std::string(20000, ']')
                         << "}";
     EXPECT_FALSE(scenes.loadBuildList(file));
     EXPECT_TRUE(tw.logs().containsError("build.json: nested deeper than 256 levels"));
+
+    const auto folder = tmp.path() / "folder.json";
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(scenes.loadBuildList(folder));
+    EXPECT_TRUE(tw.logs().containsError("folder.json: is a folder, not a file"));
 }
