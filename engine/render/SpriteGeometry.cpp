@@ -47,7 +47,7 @@ void part(const Cuts& x, const Cuts& y, int i, int j, std::vector<LocalQuad>& ou
 // another tile. Capped far below where a long long would overflow.
 double tileCount(float length, float tile) {
     const double n = std::ceil(static_cast<double>(length) / tile - 1e-4);
-    return std::clamp(n, 1.0, 1e15);
+    return n > 1.0 ? std::min(n, 1e15) : 1.0; // NaN too
 }
 
 // The tiles [first, last) of one axis that touch [from, to] of the visible box.
@@ -62,8 +62,11 @@ TileSpan span(double count, float start, float tile, const float* visibleFrom,
     if (!visibleFrom) return {0, static_cast<long long>(count)};
     const double first = std::floor((static_cast<double>(*visibleFrom) - start) / tile);
     const double last = std::ceil((static_cast<double>(*visibleTo) - start) / tile);
-    return {static_cast<long long>(std::clamp(first, 0.0, count)),
-            static_cast<long long>(std::clamp(last, 0.0, count))};
+    // Written so that NaN lands on 0, never in the cast.
+    auto index = [count](double v) {
+        return static_cast<long long>(v > 0.0 ? std::min(v, count) : 0.0);
+    };
+    return {index(first), index(last)};
 }
 
 } // namespace
@@ -109,7 +112,7 @@ bool SpriteGeometry::tiled(const Sprite& s, vec2 min, vec2 max, float unitsPerPi
                 span(tileCount(area.y, tile.y), y.at[1], tile.y,
                      visible ? &visible->min.y : nullptr, visible ? &visible->max.y : nullptr);
             if (sx.count() == 0 || sy.count() == 0) continue;
-            if (sx.count() * sy.count() > kMaxTiles) {
+            if (static_cast<double>(sx.count()) * static_cast<double>(sy.count()) > kMaxTiles) {
                 fits = false;
                 part(x, y, i, j, out);
                 continue;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ExpectNear.h"
 #include "RenderFixture.h"
 #include "engine/core/Screen.h"
@@ -246,6 +248,15 @@ TEST_F(SpriteTest, TiledSpritesRepeatTheCentreAndCutTheLastTile) {
     std::vector<LocalQuad> quads;
     EXPECT_FALSE(SpriteGeometry::tiled(*r.sprite(), {0, 0}, {1000, 1000}, 0.01f, quads));
     EXPECT_EQ(quads.size(), 1u);
+    // Counts past any integer stretch the centre too; no number at all makes no more than the
+    // nine parts (which the painter leaves out).
+    quads.clear();
+    EXPECT_FALSE(SpriteGeometry::tiled(*r.sprite(), {0, 0}, {1e30f, 1e30f}, 1e-10f, quads));
+    EXPECT_EQ(quads.size(), 1u);
+    quads.clear();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    SpriteGeometry::tiled(*r.sprite(), {0, 0}, {nan, nan}, 0.01f, quads);
+    EXPECT_LE(quads.size(), 9u);
     r.size = {1000, 1000};
     tw.frames(3);
     EXPECT_EQ(tw.logs().count("more than 1024 tiles"), 1);
