@@ -49,35 +49,102 @@ void PhysicsWorld::Contacts::settleQuietEnds() {
     heldBack_.clear();
 }
 
-void PhysicsWorld::Contacts::setOverlapPairs(std::vector<Pair>& pairs) {
-    auto oldIt = overlapping_.begin();
-    auto newIt = pairs.begin();
-    while (oldIt != overlapping_.end() || newIt != pairs.end()) {
-        if (newIt == pairs.end() || (oldIt != overlapping_.end() && oldIt->key < newIt->key)) {
-            if (oldIt->trigger) push(Kind::TriggerEnd, oldIt->a, oldIt->b);
+void PhysicsWorld::Contacts::markMoved(Collider& c) {
+    const std::uint32_t s = c.serial_;
+    if (s >= movedBySerial_.size())
+        movedBySerial_.resize(std::max<std::size_t>(s + 1, 2 * movedBySerial_.size()), 0);
+    if (movedBySerial_[s] != 0) return;
+    movedBySerial_[s] = 1;
+    moved_.emplace_back(&c);
+}
+
+void PhysicsWorld::Contacts::takeMoved(std::vector<Ref<Collider>>& out) {
+    out.clear();
+    out.swap(moved_);
+}
+
+void PhysicsWorld::Contacts::updateOverlapPairs(const std::vector<Ref<Collider>>& moved,
+                                                std::vector<Pair>& found) {
+    // Their pairs as they were; any of them not found again ends.
+    ending_.clear();
+    for (const auto& ref : moved) {
+        const Collider* c = ref.get();
+        if (!c) continue;
+        movedBySerial_[c->serial_] = 0;
+        auto it = partners_.find(c->serial_);
+        if (it == partners_.end()) continue;
+        for (std::uint64_t key : it->second.keys)
+            if (overlapping_.contains(key)) ending_.push_back(key);
+    }
+    std::sort(ending_.begin(), ending_.end());
+    ending_.erase(std::unique(ending_.begin(), ending_.end()), ending_.end());
+
+    auto oldIt = ending_.begin();
+    auto newIt = found.begin();
+    while (oldIt != ending_.end() || newIt != found.end()) {
+        if (newIt == found.end() || (oldIt != ending_.end() && *oldIt < newIt->key)) {
+            const Pair& gone = overlapping_.at(*oldIt);
+            if (gone.trigger) push(Kind::TriggerEnd, gone.a, gone.b);
+            unlink(*oldIt);
             ++oldIt;
-        } else if (oldIt == overlapping_.end() || newIt->key < oldIt->key) {
+        } else if (oldIt == ending_.end() || newIt->key < *oldIt) {
             push(newIt->trigger ? Kind::TriggerBegin : Kind::CollisionBegin, newIt->a, newIt->b);
+            link(*newIt);
             ++newIt;
         } else {
-            if (oldIt->trigger != newIt->trigger) {
-                if (oldIt->trigger) push(Kind::TriggerEnd, oldIt->a, oldIt->b);
+            Pair& still = overlapping_.at(*oldIt);
+            if (still.trigger != newIt->trigger) {
+                if (still.trigger) push(Kind::TriggerEnd, still.a, still.b);
                 push(newIt->trigger ? Kind::TriggerBegin : Kind::CollisionBegin, newIt->a,
                      newIt->b);
+                still = *newIt;
             }
             ++oldIt;
             ++newIt;
         }
     }
-    overlapping_.swap(pairs);
+    found.clear();
 }
 
 void PhysicsWorld::Contacts::leave(const Collider& c) {
-    std::erase_if(overlapping_, [&](const Pair& p) {
-        if (p.a.raw() != &c && p.b.raw() != &c) return false;
-        if (p.trigger) push(Kind::TriggerEnd, p.a, p.b);
-        return true;
-    });
+    auto it = partners_.find(c.serial_);
+    if (it == partners_.end()) return;
+    ending_.clear();
+    for (std::uint64_t key : it->second.keys)
+        if (overlapping_.contains(key)) ending_.push_back(key);
+    std::sort(ending_.begin(), ending_.end());
+    ending_.erase(std::unique(ending_.begin(), ending_.end()), ending_.end());
+    for (std::uint64_t key : ending_) {
+        const Pair& gone = overlapping_.at(key);
+        if (gone.trigger) push(Kind::TriggerEnd, gone.a, gone.b);
+        unlink(key);
+    }
+}
+
+void PhysicsWorld::Contacts::link(const Pair& pair) {
+    overlapping_.emplace(pair.key, pair);
+    for (std::uint32_t serial :
+         {static_cast<std::uint32_t>(pair.key >> 32), static_cast<std::uint32_t>(pair.key)}) {
+        Partners& p = partners_[serial];
+        p.keys.push_back(pair.key);
+        ++p.live;
+        if (p.keys.size() > 2 * std::size_t{p.live} + 8) sweep(p);
+    }
+}
+
+void PhysicsWorld::Contacts::unlink(std::uint64_t key) {
+    overlapping_.erase(key);
+    for (std::uint32_t serial :
+         {static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)}) {
+        auto it = partners_.find(serial);
+        if (--it->second.live == 0) partners_.erase(it);
+    }
+}
+
+void PhysicsWorld::Contacts::sweep(Partners& p) const {
+    std::erase_if(p.keys, [&](std::uint64_t key) { return !overlapping_.contains(key); });
+    std::sort(p.keys.begin(), p.keys.end());
+    p.keys.erase(std::unique(p.keys.begin(), p.keys.end()), p.keys.end());
 }
 
 void PhysicsWorld::Contacts::push(Kind kind, const Ref<Collider>& a, const Ref<Collider>& b) {

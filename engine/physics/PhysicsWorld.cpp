@@ -49,6 +49,11 @@ void eraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+template <class Probe>
+void eraseProbe(std::vector<Probe>& list, const RigidBody* body) {
+    std::erase_if(list, [&](const auto& p) { return p.body == body; });
+}
+
 } // namespace
 
 void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
@@ -125,40 +130,68 @@ void PhysicsWorld::moveObjects() {
     }
 }
 
+namespace {
+
+bool sameTransform(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+}
+
+} // namespace
+
 void PhysicsWorld::testOverlaps() {
-    if (impl_->probing.empty() && !impl_->contacts.hasOverlapPairs()) return;
-    std::vector<Contacts::Pair> found;
+    Impl& s = *impl_;
+    for (Impl::Probe& probe : s.probing) {
+        const b2Body& body = *probe.body->body_;
+        if (sameTransform(body.GetTransform(), probe.tested)) continue;
+        probe.tested = body.GetTransform();
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            s.contacts.markMoved(*colliderOf(f));
+    }
+    if (!s.contacts.anyMoved()) return;
+    s.contacts.takeMoved(s.testing);
+    // Each moved collider asks the library's tree for what its box meets; only those are tested.
     struct Query final : b2QueryCallback {
+        const Contacts* contacts = nullptr;
         b2Fixture* self = nullptr;
         std::vector<Contacts::Pair>* out = nullptr;
         bool ReportFixture(b2Fixture* other) override {
-            const b2Body* ob = other->GetBody();
+            b2Body* sb = self->GetBody();
+            b2Body* ob = other->GetBody();
             // Pairs with a dynamic body are the simulation's own contacts.
-            if (ob == self->GetBody() || ob->GetType() == b2_dynamicBody) return true;
-            if (!physics::touches(*self->GetShape(), self->GetBody()->GetTransform(),
-                                  *other->GetShape(), ob->GetTransform()))
-                return true;
+            if (ob == sb || ob->GetType() == b2_dynamicBody) return true;
             Collider* a = colliderOf(self);
             Collider* b = colliderOf(other);
+            // Two moved colliders: the pair is tested once, from the earlier one.
+            if (b->serial_ < a->serial_ && contacts->isMoved(*b)) return true;
+            if (!physics::touches(*self->GetShape(), sb->GetTransform(), *other->GetShape(),
+                                  ob->GetTransform()))
+                return true;
+            // The side on a rigid body hears first.
+            if (ob->GetUserData().pointer != 0 && sb->GetUserData().pointer == 0) std::swap(a, b);
             out->push_back(Contacts::Pair{Contacts::keyOf(*a, *b), a, b,
                                           self->IsSensor() || other->IsSensor()});
             return true;
         }
     } query;
-    query.out = &found;
-    for (RigidBody* rb : impl_->probing)
-        for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+    query.contacts = &s.contacts;
+    query.out = &s.found;
+    s.found.clear();
+    // Without a kinematic or static body there are no pairs: those of the moved just end.
+    if (!s.probing.empty())
+        for (const auto& ref : s.testing) {
+            Collider* c = ref.get();
+            if (!c || !c->fixture_) continue;
+            b2Body& body = *c->fixture_->GetBody();
+            if (body.GetType() == b2_dynamicBody) continue;
             b2AABB box;
-            f->GetShape()->ComputeAABB(&box, rb->body_->GetTransform(), 0);
-            query.self = f;
-            impl_->sim.QueryAABB(&query, box);
+            c->fixture_->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+            query.self = c->fixture_;
+            s.sim.QueryAABB(&query, box);
         }
-    std::sort(found.begin(), found.end(),
+    std::sort(s.found.begin(), s.found.end(),
               [](const auto& x, const auto& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const auto& x, const auto& y) { return x.key == y.key; }),
-                found.end());
-    impl_->contacts.setOverlapPairs(found);
+    s.contacts.updateOverlapPairs(s.testing, s.found);
+    s.testing.clear();
 }
 
 // ---- keeping the simulation in step with the objects -----------------------------------------
@@ -251,6 +284,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
 
 void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
     b2Body& body = carrier ? *carrier->body_ : *impl_->ground;
+    impl_->contacts.markMoved(c);
     ColliderOutline shape = c.outline(c.transform().localToWorld());
     if (carrier) shape = shape.relativeTo(toVec(body.GetPosition()), body.GetAngle());
     c.body_ = carrier;
@@ -346,7 +380,8 @@ void PhysicsWorld::addBody(RigidBody& b) {
     b.writtenAngle_ = p.angle;
     b.transform().setWatched(true);
     if (b.bodyType_ != RigidBody::BodyType::Static) impl_->moving.push_back(&b);
-    if (b.bodyType_ != RigidBody::BodyType::Dynamic) impl_->probing.push_back(&b);
+    if (b.bodyType_ != RigidBody::BodyType::Dynamic)
+        impl_->probing.push_back({&b, b.body_->GetTransform()});
     // Colliders at and below the object that have no nearer body now ride on this one.
     for (Collider* c : b.object().getComponentsInChildren<Collider>())
         if (c->isLive() && c->body_ != &b && carrierOf(*c) == &b) {
@@ -372,7 +407,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
         build(*c, carrier);
     }
     eraseValue(impl_->moving, &b);
-    eraseValue(impl_->probing, &b);
+    eraseProbe(impl_->probing, &b);
     impl_->sim.DestroyBody(body); // its joints say goodbye and wait
     b.body_ = nullptr;
     watchIfNeeded(b.object());
@@ -386,9 +421,13 @@ void PhysicsWorld::bodyTypeChanged(RigidBody& b) {
     body.SetType(type);
     impl_->contacts.quiet = false;
     eraseValue(impl_->moving, &b);
-    eraseValue(impl_->probing, &b);
+    eraseProbe(impl_->probing, &b);
     if (b.bodyType_ != RigidBody::BodyType::Static) impl_->moving.push_back(&b);
-    if (b.bodyType_ != RigidBody::BodyType::Dynamic) impl_->probing.push_back(&b);
+    if (b.bodyType_ != RigidBody::BodyType::Dynamic)
+        impl_->probing.push_back({&b, body.GetTransform()});
+    // Its pairs change hands between the simulation and the overlap tests.
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        impl_->contacts.markMoved(*colliderOf(f));
     applyMass(b);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -26,7 +27,8 @@ public:
 
     bool quiet = false;
 
-    // A pair found by the overlap tests of kinematic and static bodies.
+    // A pair the simulation makes no contact for (a kinematic or static body with another one
+    // or with a plain collider), found by overlap tests after each step.
     struct Pair {
         std::uint64_t key = 0;
         Ref<Collider> a, b;
@@ -36,9 +38,20 @@ public:
 
     // After a step: pairs held back that did not touch again end now.
     void settleQuietEnds();
-    // The overlap tests' pairs of this step, sorted by key: new ones begin, gone ones end.
-    void setOverlapPairs(std::vector<Pair>& pairs);
-    bool hasOverlapPairs() const { return !overlapping_.empty(); }
+
+    // `c` was built again, or its body moved or changed type: its pairs are tested again after
+    // the next step. Pairs of colliders that did not move stay as they were, untested.
+    void markMoved(Collider& c);
+    bool anyMoved() const { return !moved_.empty(); }
+    bool isMoved(const Collider& c) const {
+        return c.serial_ < movedBySerial_.size() && movedBySerial_[c.serial_] != 0;
+    }
+    // The colliders marked since the last call, each once; they stay marked until
+    // `updateOverlapPairs`.
+    void takeMoved(std::vector<Ref<Collider>>& out);
+    // The pairs of the colliders taken, found now, sorted by key: new ones begin, their pairs
+    // not found end (in key order).
+    void updateOverlapPairs(const std::vector<Ref<Collider>>& moved, std::vector<Pair>& found);
     // `c` leaves physics: its overlap-test pairs end.
     void leave(const Collider& c);
     // Calls the hooks queued so far; what they cause waits for the next delivery.
@@ -59,7 +72,21 @@ private:
     std::vector<Event> events_;
     std::vector<Event> delivering_;
     std::map<std::uint64_t, Pair> heldBack_;
-    std::vector<Pair> overlapping_;
+
+    // The overlap pairs by key, and each collider's keys by serial (a collider with none has
+    // no entry). A key list may still hold keys of ended pairs; it is swept when they pile up.
+    struct Partners {
+        std::vector<std::uint64_t> keys;
+        std::uint32_t live = 0;
+    };
+    void link(const Pair& pair);
+    void unlink(std::uint64_t key);
+    void sweep(Partners& partners) const;
+    std::unordered_map<std::uint64_t, Pair> overlapping_;
+    std::unordered_map<std::uint32_t, Partners> partners_;
+    std::vector<std::uint8_t> movedBySerial_;
+    std::vector<Ref<Collider>> moved_;
+    std::vector<std::uint64_t> ending_;
 };
 
 struct PhysicsWorld::Impl final : b2DestructionListener {
@@ -76,8 +103,16 @@ struct PhysicsWorld::Impl final : b2DestructionListener {
 
     std::vector<Ref<Collider>> movedColliders, syncingColliders;
     std::vector<Ref<RigidBody>> movedBodies, syncingBodies;
-    std::vector<RigidBody*> moving;  // dynamic and kinematic: they move their objects
-    std::vector<RigidBody*> probing; // kinematic and static: the simulation leaves their pairs
+    std::vector<RigidBody*> moving; // dynamic and kinematic: they move their objects
+    // Kinematic and static bodies: the simulation leaves their pairs to the overlap tests,
+    // which look again at a body's colliders when it is not where it was last tested.
+    struct Probe {
+        RigidBody* body = nullptr;
+        b2Transform tested;
+    };
+    std::vector<Probe> probing;
+    std::vector<Ref<Collider>> testing;
+    std::vector<Contacts::Pair> found;
     std::vector<Ref<Joint>> unconnected;
     std::uint32_t nextSerial = 1;
 };
