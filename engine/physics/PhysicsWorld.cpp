@@ -105,9 +105,9 @@ void PhysicsWorld::physicsStep(float dt) {
     sync();
     connectPendingJoints();
     impl_->sim.Step(dt, kVelocityIterations, kPositionIterations);
-    impl_->contacts.settleQuietEnds();
     moveObjects();
     testOverlaps();
+    impl_->contacts.settleQuietEnds();
     impl_->contacts.deliver();
 }
 
@@ -145,53 +145,11 @@ void PhysicsWorld::testOverlaps() {
         if (sameTransform(body.GetTransform(), probe.tested)) continue;
         probe.tested = body.GetTransform();
         for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-            s.contacts.markMoved(*colliderOf(f));
+            s.overlaps.markMoved(*colliderOf(f));
     }
-    if (!s.contacts.anyMoved()) return;
-    s.contacts.takeMoved(s.testing);
-    // Each moved collider asks the library's tree for what its box meets; only those are tested.
-    struct Query final : b2QueryCallback {
-        const Contacts* contacts = nullptr;
-        b2Fixture* self = nullptr;
-        std::vector<Contacts::Pair>* out = nullptr;
-        bool ReportFixture(b2Fixture* other) override {
-            b2Body* sb = self->GetBody();
-            b2Body* ob = other->GetBody();
-            // Pairs with a dynamic body are the simulation's own contacts.
-            if (ob == sb || ob->GetType() == b2_dynamicBody) return true;
-            Collider* a = colliderOf(self);
-            Collider* b = colliderOf(other);
-            // Two moved colliders: the pair is tested once, from the earlier one.
-            if (b->serial_ < a->serial_ && contacts->isMoved(*b)) return true;
-            if (!physics::touches(*self->GetShape(), sb->GetTransform(), *other->GetShape(),
-                                  ob->GetTransform()))
-                return true;
-            // The side on a rigid body hears first.
-            if (ob->GetUserData().pointer != 0 && sb->GetUserData().pointer == 0) std::swap(a, b);
-            out->push_back(Contacts::Pair{Contacts::keyOf(*a, *b), a, b,
-                                          self->IsSensor() || other->IsSensor()});
-            return true;
-        }
-    } query;
-    query.contacts = &s.contacts;
-    query.out = &s.found;
-    s.found.clear();
-    // Without a kinematic or static body there are no pairs: those of the moved just end.
-    if (!s.probing.empty())
-        for (const auto& ref : s.testing) {
-            Collider* c = ref.get();
-            if (!c || !c->fixture_) continue;
-            b2Body& body = *c->fixture_->GetBody();
-            if (body.GetType() == b2_dynamicBody) continue;
-            b2AABB box;
-            c->fixture_->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
-            query.self = c->fixture_;
-            s.sim.QueryAABB(&query, box);
-        }
-    std::sort(s.found.begin(), s.found.end(),
-              [](const auto& x, const auto& y) { return x.key < y.key; });
-    s.contacts.updateOverlapPairs(s.testing, s.found);
-    s.testing.clear();
+    if (!s.overlaps.anyMoved()) return;
+    s.overlaps.update(s.changes);
+    s.contacts.report(s.changes);
 }
 
 // ---- keeping the simulation in step with the objects -----------------------------------------
@@ -284,7 +242,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
 
 void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
     b2Body& body = carrier ? *carrier->body_ : *impl_->ground;
-    impl_->contacts.markMoved(c);
+    impl_->overlaps.markMoved(c);
     ColliderOutline shape = c.outline(c.transform().localToWorld());
     if (carrier) shape = shape.relativeTo(toVec(body.GetPosition()), body.GetAngle());
     c.body_ = carrier;
@@ -314,7 +272,16 @@ void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = body.CreateFixture(&def);
+    if (carrier && carrier->bodyType_ == RigidBody::BodyType::Dynamic) handOver(c);
     if (carrier) applyMass(*carrier);
+}
+
+void PhysicsWorld::handOver(Collider& c) {
+    impl_->overlaps.leave(c, impl_->changes);
+    if (impl_->changes.empty()) return;
+    impl_->contacts.holdBack(impl_->changes);
+    // A sleeping body would not look at the pair in the next step.
+    c.fixture_->GetBody()->SetAwake(true);
 }
 
 void PhysicsWorld::unbuild(Collider& c, bool quietly) {
@@ -348,7 +315,8 @@ void PhysicsWorld::addCollider(Collider& c) {
 void PhysicsWorld::removeCollider(Collider& c) {
     RigidBody* carrier = c.body_;
     unbuild(c, false);
-    impl_->contacts.leave(c);
+    impl_->overlaps.leave(c, impl_->changes);
+    impl_->contacts.report(impl_->changes);
     c.body_ = nullptr;
     if (carrier && carrier->body_) applyMass(*carrier);
     watchIfNeeded(c.object());
@@ -420,14 +388,19 @@ void PhysicsWorld::bodyTypeChanged(RigidBody& b) {
     impl_->contacts.quiet = true;
     body.SetType(type);
     impl_->contacts.quiet = false;
+    // The library would find the body's new contacts only after the next step, too late for
+    // the ends held back.
+    const_cast<b2ContactManager&>(impl_->sim.GetContactManager()).FindNewContacts();
     eraseValue(impl_->moving, &b);
     eraseProbe(impl_->probing, &b);
     if (b.bodyType_ != RigidBody::BodyType::Static) impl_->moving.push_back(&b);
     if (b.bodyType_ != RigidBody::BodyType::Dynamic)
         impl_->probing.push_back({&b, body.GetTransform()});
     // Its pairs change hands between the simulation and the overlap tests.
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        impl_->contacts.markMoved(*colliderOf(f));
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        impl_->overlaps.markMoved(*colliderOf(f));
+        if (type == b2_dynamicBody) handOver(*colliderOf(f));
+    }
     applyMass(b);
 }
 

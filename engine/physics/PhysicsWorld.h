@@ -61,6 +61,7 @@ private:
     friend class Joint;
     struct Impl;
     class Contacts;
+    class OverlapPairs;
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
@@ -79,6 +80,8 @@ private:
     void syncCollider(Collider& c);
     void build(Collider& c, RigidBody* carrier);
     void unbuild(Collider& c, bool quietly);
+    // `c` now rides a dynamic body: its overlap-test pairs become the simulation's.
+    void handOver(Collider& c);
     void watchIfNeeded(SceneObject& o);
     void connectPendingJoints();
     void moveObjects();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -11,13 +10,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/Box2d.h"
+#include "engine/physics/detail/OverlapPairs.h"
 
 namespace engine {
 
 // Collects contact changes while the simulation runs and hands them to the game after it.
 // The simulation ends a pair's contact whenever one of its fixtures is rebuilt (a new shape, a
 // new body, a body type change); those ends come in while `quiet` is set and are held back:
-// if the pair touches again in the next step nothing happened, otherwise it ends then.
+// if the pair touches again in the next step (by the simulation or the overlap tests) nothing
+// happened, otherwise it ends then.
 class PhysicsWorld::Contacts final : public b2ContactListener {
 public:
     explicit Contacts(World& world) : world_(world) {}
@@ -27,33 +28,21 @@ public:
 
     bool quiet = false;
 
-    // A pair the simulation makes no contact for (a kinematic or static body with another one
-    // or with a plain collider), found by overlap tests after each step.
+    // A pair held back.
     struct Pair {
         std::uint64_t key = 0;
         Ref<Collider> a, b;
         bool trigger = false;
     };
-    static std::uint64_t keyOf(const Collider& a, const Collider& b);
 
     // After a step: pairs held back that did not touch again end now.
     void settleQuietEnds();
-
-    // `c` was built again, or its body moved or changed type: its pairs are tested again after
-    // the next step. Pairs of colliders that did not move stay as they were, untested.
-    void markMoved(Collider& c);
-    bool anyMoved() const { return !moved_.empty(); }
-    bool isMoved(const Collider& c) const {
-        return c.serial_ < movedBySerial_.size() && movedBySerial_[c.serial_] != 0;
-    }
-    // The colliders marked since the last call, each once; they stay marked until
-    // `updateOverlapPairs`.
-    void takeMoved(std::vector<Ref<Collider>>& out);
-    // The pairs of the colliders taken, found now, sorted by key: new ones begin, their pairs
-    // not found end (in key order).
-    void updateOverlapPairs(const std::vector<Ref<Collider>>& moved, std::vector<Pair>& found);
-    // `c` leaves physics: its overlap-test pairs end.
-    void leave(const Collider& c);
+    // Queues the hooks for pairs the overlap tests saw begin or end, and clears `changes`. A
+    // begin of a pair held back is none.
+    void report(std::vector<OverlapPairs::Change>& changes);
+    // Touching pairs the overlap tests hand to the simulation (a collider's body became
+    // dynamic) are held back like a rebuild's ends, and cleared from `ends`.
+    void holdBack(std::vector<OverlapPairs::Change>& ends);
     // Calls the hooks queued so far; what they cause waits for the next delivery.
     void deliver();
 
@@ -72,21 +61,6 @@ private:
     std::vector<Event> events_;
     std::vector<Event> delivering_;
     std::map<std::uint64_t, Pair> heldBack_;
-
-    // The overlap pairs by key, and each collider's keys by serial (a collider with none has
-    // no entry). A key list may still hold keys of ended pairs; it is swept when they pile up.
-    struct Partners {
-        std::vector<std::uint64_t> keys;
-        std::uint32_t live = 0;
-    };
-    void link(const Pair& pair);
-    void unlink(std::uint64_t key);
-    void sweep(Partners& partners) const;
-    std::unordered_map<std::uint64_t, Pair> overlapping_;
-    std::unordered_map<std::uint32_t, Partners> partners_;
-    std::vector<std::uint8_t> movedBySerial_;
-    std::vector<Ref<Collider>> moved_;
-    std::vector<std::uint64_t> ending_;
 };
 
 struct PhysicsWorld::Impl final : b2DestructionListener {
@@ -111,8 +85,8 @@ struct PhysicsWorld::Impl final : b2DestructionListener {
         b2Transform tested;
     };
     std::vector<Probe> probing;
-    std::vector<Ref<Collider>> testing;
-    std::vector<Contacts::Pair> found;
+    OverlapPairs overlaps;
+    std::vector<OverlapPairs::Change> changes;
     std::vector<Ref<Joint>> unconnected;
     std::uint32_t nextSerial = 1;
 };
