@@ -36,7 +36,7 @@ void PhysicsWorld::OverlapPairs::update(std::vector<Change>& out) {
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
         if (it == proxies_.end()) {
-            proxies_.emplace(c->serial_, Proxy{tree_.CreateProxy(box, c), box.GetCenter(), {}, 0});
+            proxies_.emplace(c->serial_, Proxy{tree_.CreateProxy(box, c), box.GetCenter(), {}});
         } else {
             // Where it heads, its fat box reaches further, as the library's own do.
             tree_.MoveProxy(it->second.id, box, box.GetCenter() - it->second.centre);
@@ -45,46 +45,44 @@ void PhysicsWorld::OverlapPairs::update(std::vector<Change>& out) {
     }
     tree_.UpdatePairs(this);
 
-    // Every candidate of a moved collider, once, in key order.
+    // Every candidate of a moved collider, once.
     ++pass_;
-    keys_.clear();
+    testing_.clear();
     for (const auto& ref : taken_) {
         const Collider* c = ref.get();
         if (!c) continue;
         auto it = proxies_.find(c->serial_);
         if (it == proxies_.end()) continue;
-        for (std::uint64_t key : it->second.keys)
-            if (auto k = candidates_.find(key); k != candidates_.end() && k->second.pass != pass_) {
-                k->second.pass = pass_;
-                keys_.push_back(key);
+        for (Candidate* k : it->second.pairs)
+            if (k->pass != pass_) {
+                k->pass = pass_;
+                testing_.push_back(k);
             }
     }
-    std::sort(keys_.begin(), keys_.end());
-    for (std::uint64_t key : keys_)
-        test(key, out);
+    for (Candidate* k : testing_)
+        test(*k, out);
+    testing_.clear();
     taken_.clear();
     std::stable_sort(out.begin(), out.end(),
                      [](const Change& x, const Change& y) { return x.key < y.key; });
 }
 
-void PhysicsWorld::OverlapPairs::test(std::uint64_t key, std::vector<Change>& out) {
-    Candidate& k = candidates_.at(key);
-    const Proxy& pa = proxies_.at(k.serialA);
-    const Proxy& pb = proxies_.at(k.serialB);
-    if (!tree_.TestOverlap(pa.id, pb.id)) {
-        if (k.touching) out.push_back(Change{key, k.a, k.b, false, k.trigger});
-        unlink(key);
+void PhysicsWorld::OverlapPairs::test(Candidate& k, std::vector<Change>& out) {
+    if (!tree_.TestOverlap(k.proxyA->id, k.proxyB->id)) {
+        if (k.touching) out.push_back(Change{k.key, k.a, k.b, false, k.trigger});
+        unlink(k);
         return;
     }
-    const b2Fixture& fa = *k.a->fixture_;
-    const b2Fixture& fb = *k.b->fixture_;
+    // Both are alive: a collider leaving physics takes its candidates with it.
+    const b2Fixture& fa = *k.a.raw()->fixture_;
+    const b2Fixture& fb = *k.b.raw()->fixture_;
     const bool touching = physics::touches(*fa.GetShape(), fa.GetBody()->GetTransform(),
                                            *fb.GetShape(), fb.GetBody()->GetTransform());
     const bool trigger = fa.IsSensor() || fb.IsSensor();
     if (k.touching && (!touching || trigger != k.trigger))
-        out.push_back(Change{key, k.a, k.b, false, k.trigger});
+        out.push_back(Change{k.key, k.a, k.b, false, k.trigger});
     if (touching && (!k.touching || trigger != k.trigger))
-        out.push_back(Change{key, k.a, k.b, true, trigger});
+        out.push_back(Change{k.key, k.a, k.b, true, trigger});
     k.touching = touching;
     k.trigger = trigger;
 }
@@ -100,14 +98,16 @@ void PhysicsWorld::OverlapPairs::AddPair(void* pa, void* pb) {
     if (candidates_.contains(key)) return;
     // The side on a rigid body hears first.
     if (bb->GetUserData().pointer != 0 && ba->GetUserData().pointer == 0) std::swap(a, b);
-    candidates_.emplace(key, Candidate{Ref<Collider>(a), Ref<Collider>(b), a->serial_, b->serial_,
-                                       0, false, false});
-    for (std::uint32_t serial : {a->serial_, b->serial_}) {
-        Proxy& p = proxies_.at(serial);
-        p.keys.push_back(key);
-        ++p.live;
-        if (p.keys.size() > 2 * std::size_t{p.live} + 8) sweep(p);
-    }
+    Candidate& k = candidates_[key];
+    k.key = key;
+    k.a = Ref<Collider>(a);
+    k.b = Ref<Collider>(b);
+    k.proxyA = &proxies_.at(a->serial_);
+    k.proxyB = &proxies_.at(b->serial_);
+    k.slotA = static_cast<std::uint32_t>(k.proxyA->pairs.size());
+    k.proxyA->pairs.push_back(&k);
+    k.slotB = static_cast<std::uint32_t>(k.proxyB->pairs.size());
+    k.proxyB->pairs.push_back(&k);
 }
 
 void PhysicsWorld::OverlapPairs::leave(const Collider& c, std::vector<Change>& out) {
@@ -117,28 +117,29 @@ void PhysicsWorld::OverlapPairs::leave(const Collider& c, std::vector<Change>& o
 }
 
 void PhysicsWorld::OverlapPairs::drop(Proxies::iterator proxy, std::vector<Change>& out) {
-    for (std::uint64_t key : proxy->second.keys)
-        if (auto k = candidates_.find(key); k != candidates_.end()) {
-            if (k->second.touching)
-                out.push_back(Change{key, k->second.a, k->second.b, false, k->second.trigger});
-            unlink(key);
-        }
+    std::vector<Candidate*>& pairs = proxy->second.pairs;
+    while (!pairs.empty()) {
+        Candidate& k = *pairs.back();
+        if (k.touching) out.push_back(Change{k.key, k.a, k.b, false, k.trigger});
+        unlink(k);
+    }
     tree_.DestroyProxy(proxy->second.id);
     proxies_.erase(proxy);
 }
 
-void PhysicsWorld::OverlapPairs::unlink(std::uint64_t key) {
-    auto k = candidates_.find(key);
-    for (std::uint32_t serial : {k->second.serialA, k->second.serialB})
-        if (auto p = proxies_.find(serial); p != proxies_.end()) --p->second.live;
-    candidates_.erase(k);
+void PhysicsWorld::OverlapPairs::unlink(Candidate& k) {
+    detach(*k.proxyA, k.slotA);
+    detach(*k.proxyB, k.slotB);
+    candidates_.erase(k.key);
 }
 
-void PhysicsWorld::OverlapPairs::sweep(Proxy& p) const {
-    std::erase_if(p.keys, [&](std::uint64_t key) { return !candidates_.contains(key); });
-    // A pair dropped and found again leaves its key twice.
-    std::sort(p.keys.begin(), p.keys.end());
-    p.keys.erase(std::unique(p.keys.begin(), p.keys.end()), p.keys.end());
+void PhysicsWorld::OverlapPairs::detach(Proxy& p, std::uint32_t slot) {
+    if (slot + 1 != p.pairs.size()) {
+        Candidate* last = p.pairs.back();
+        p.pairs[slot] = last;
+        (last->proxyA == &p ? last->slotA : last->slotB) = slot;
+    }
+    p.pairs.pop_back();
 }
 
 } // namespace engine

@@ -40,16 +40,19 @@ public:
     void AddPair(void* a, void* b);
 
 private:
+    struct Candidate;
     struct Proxy {
         std::int32_t id = b2BroadPhase::e_nullProxy;
         b2Vec2 centre{0.0f, 0.0f}; // of its box when last moved
-        // Keys of its candidates; may still hold keys of dropped ones, swept when they pile up.
-        std::vector<std::uint64_t> keys;
-        std::uint32_t live = 0;
+        std::vector<Candidate*> pairs;
     };
     struct Candidate {
+        std::uint64_t key = 0;
         Ref<Collider> a, b;
-        std::uint32_t serialA = 0, serialB = 0;
+        Proxy* proxyA = nullptr;
+        Proxy* proxyB = nullptr;
+        // Where it sits in each proxy's list, so that it leaves both at once.
+        std::uint32_t slotA = 0, slotB = 0;
         std::uint32_t pass = 0; // the last update that tested it
         bool touching = false;
         bool trigger = false;
@@ -57,16 +60,16 @@ private:
     using Proxies = std::unordered_map<std::uint32_t, Proxy>;
 
     void drop(Proxies::iterator proxy, std::vector<Change>& out);
-    void unlink(std::uint64_t key);
-    void test(std::uint64_t key, std::vector<Change>& out);
-    void sweep(Proxy& proxy) const;
+    void unlink(Candidate& k);
+    static void detach(Proxy& p, std::uint32_t slot);
+    void test(Candidate& k, std::vector<Change>& out);
 
     b2BroadPhase tree_;
     Proxies proxies_; // by collider serial
     std::unordered_map<std::uint64_t, Candidate> candidates_;
     std::vector<std::uint8_t> movedBySerial_;
     std::vector<Ref<Collider>> moved_, taken_;
-    std::vector<std::uint64_t> keys_;
+    std::vector<Candidate*> testing_;
     std::uint32_t pass_ = 0;
 };
 
