@@ -145,7 +145,7 @@ void PhysicsWorld::testOverlaps() {
         if (sameTransform(body.GetTransform(), probe.tested)) continue;
         probe.tested = body.GetTransform();
         for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-            s.overlaps.markMoved(*colliderOf(f));
+            s.overlaps.markMoved(*colliderOf(f), false);
     }
     if (!s.overlaps.anyMoved()) return;
     s.overlaps.update(s.changes);
@@ -242,7 +242,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
 
 void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
     b2Body& body = carrier ? *carrier->body_ : *impl_->ground;
-    impl_->overlaps.markMoved(c);
+    impl_->overlaps.markMoved(c, true);
     ColliderOutline shape = c.outline(c.transform().localToWorld());
     if (carrier) shape = shape.relativeTo(toVec(body.GetPosition()), body.GetAngle());
     c.body_ = carrier;
@@ -398,7 +398,7 @@ void PhysicsWorld::bodyTypeChanged(RigidBody& b) {
         impl_->probing.push_back({&b, body.GetTransform()});
     // Its pairs change hands between the simulation and the overlap tests.
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        impl_->overlaps.markMoved(*colliderOf(f));
+        impl_->overlaps.markMoved(*colliderOf(f), true);
         if (type == b2_dynamicBody) handOver(*colliderOf(f));
     }
     applyMass(b);

@@ -225,6 +225,39 @@ TEST_F(PhysicsContactTest, APairChangingHandsEndsNothingThatStillTouches) {
     }
 }
 
+TEST_F(PhysicsContactTest, GivingOrTakingAwayTheOnlyBodyStartsOrEndsAPair) {
+    for (const auto type : {RigidBody::BodyType::Kinematic, RigidBody::BodyType::Static}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        tw->resetScene("Carried", 0);
+        auto& z = box("Zone", {0, 0}, {2, 2});
+        z.setTrigger(true);
+        ContactLog& zoneLog = logOn(z);
+        auto& cart = box("Cart", {0.5f, 0}, {1, 1});
+        tw.frames(3);
+        ASSERT_EQ(zoneLog.heard, Names{});
+        auto& body = cart.object().addComponent<RigidBody>();
+        body.setBodyType(type);
+        tw.frames(3);
+        EXPECT_EQ(zoneLog.heard, Names{"enter Cart"});
+        tw->destroy(body);
+        tw.frames(3);
+        EXPECT_EQ(zoneLog.heard, (Names{"enter Cart", "exit Cart"}));
+    }
+    // Two colliders riding one body are no pair until one is taken off it.
+    tw->resetScene("Riding", 0);
+    SceneObject& carrier = at("Carrier", {0, 0});
+    carrier.addComponent<RigidBody>().setBodyType(RigidBody::BodyType::Kinematic);
+    auto& z = box("Zone", {0, 0}, {2, 2}, &carrier.transform());
+    z.setTrigger(true);
+    ContactLog& zoneLog = logOn(z);
+    auto& cart = box("Cart", {0.5f, 0}, {1, 1}, &carrier.transform());
+    tw.frames(3);
+    ASSERT_EQ(zoneLog.heard, Names{});
+    cart.transform().setParent(nullptr);
+    tw.frames(3);
+    EXPECT_EQ(zoneLog.heard, Names{"enter Cart"});
+}
+
 TEST_F(PhysicsContactTest, KinematicAndStaticPairsFollowWhicheverSideMoves) {
     using Type = RigidBody::BodyType;
     // Two kinematic carts driving through each other, and a static post teleported by hand

@@ -10,13 +10,13 @@ std::uint64_t PhysicsWorld::OverlapPairs::keyOf(const Collider& a, const Collide
     return (lo << 32) | hi;
 }
 
-void PhysicsWorld::OverlapPairs::markMoved(Collider& c) {
+void PhysicsWorld::OverlapPairs::markMoved(Collider& c, bool rebuilt) {
     const std::uint32_t s = c.serial_;
     if (s >= movedBySerial_.size())
         movedBySerial_.resize(std::max<std::size_t>(s + 1, 2 * movedBySerial_.size()), 0);
-    if (movedBySerial_[s] != 0) return;
-    movedBySerial_[s] = 1;
-    moved_.emplace_back(&c);
+    const std::uint8_t was = movedBySerial_[s];
+    movedBySerial_[s] = std::max<std::uint8_t>(was, rebuilt ? kRebuilt : kMoved);
+    if (was == 0) moved_.emplace_back(&c);
 }
 
 void PhysicsWorld::OverlapPairs::update(std::vector<Change>& out) {
@@ -25,6 +25,7 @@ void PhysicsWorld::OverlapPairs::update(std::vector<Change>& out) {
     for (const auto& ref : taken_) {
         Collider* c = ref.get();
         if (!c) continue;
+        const bool rebuilt = movedBySerial_[c->serial_] == kRebuilt;
         movedBySerial_[c->serial_] = 0;
         auto it = proxies_.find(c->serial_);
         const b2Fixture* f = c->fixture_;
@@ -41,6 +42,8 @@ void PhysicsWorld::OverlapPairs::update(std::vector<Change>& out) {
             // Where it heads, its fat box reaches further, as the library's own do.
             tree_.MoveProxy(it->second.id, box, box.GetCenter() - it->second.centre);
             it->second.centre = box.GetCenter();
+            // On a new body it may pair with colliders it shared a body with: look again.
+            if (rebuilt) tree_.TouchProxy(it->second.id);
         }
     }
     tree_.UpdatePairs(this);
@@ -76,6 +79,12 @@ void PhysicsWorld::OverlapPairs::test(Candidate& k, std::vector<Change>& out) {
     // Both are alive: a collider leaving physics takes its candidates with it.
     const b2Fixture& fa = *k.a.raw()->fixture_;
     const b2Fixture& fb = *k.b.raw()->fixture_;
+    if (fa.GetBody() == fb.GetBody()) {
+        // Rebuilt onto one body (plain colliders share one): no longer a pair.
+        if (k.touching) out.push_back(Change{k.key, k.a, k.b, false, k.trigger});
+        unlink(k);
+        return;
+    }
     const bool touching = physics::touches(*fa.GetShape(), fa.GetBody()->GetTransform(),
                                            *fb.GetShape(), fb.GetBody()->GetTransform());
     const bool trigger = fa.IsSensor() || fb.IsSensor();

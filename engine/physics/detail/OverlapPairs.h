@@ -27,8 +27,9 @@ public:
     };
     static std::uint64_t keyOf(const Collider& a, const Collider& b);
 
-    // `c` was built again, or its body moved or changed type: it is looked at after the step.
-    void markMoved(Collider& c);
+    // `c` moved with its body, or was `rebuilt` (a new shape, body or body type): it is looked
+    // at after the step.
+    void markMoved(Collider& c, bool rebuilt);
     bool anyMoved() const { return !moved_.empty(); }
     // Brings the moved colliders into the broad phase and tests their candidates; `out` gets
     // the changes in key order.
@@ -58,6 +59,7 @@ private:
         bool trigger = false;
     };
     using Proxies = std::unordered_map<std::uint32_t, Proxy>;
+    static constexpr std::uint8_t kMoved = 1, kRebuilt = 2;
 
     void drop(Proxies::iterator proxy, std::vector<Change>& out);
     void unlink(Candidate& k);
