@@ -57,8 +57,8 @@ void BM_PhysicsStepStatic(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepStatic)->Arg(100)->Arg(10000);
 
-// N kinematic boxes; `spacing` apart on a grid (0: all in one place). Each sways back and forth
-// by a unit, neighbours the other way, so pairs keep beginning and ending.
+// N kinematic boxes `spacing` apart on a grid (0: all in one place), each driven at about a
+// unit a second, neighbours the other way, so that pairs keep beginning and ending.
 std::vector<RigidBody*> kinematicBoxes(World& world, int n, float spacing) {
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     std::vector<RigidBody*> bodies;
@@ -76,7 +76,7 @@ std::vector<RigidBody*> kinematicBoxes(World& world, int n, float spacing) {
     return bodies;
 }
 
-// One physics step of moving kinematic bodies; `sway` steps out, then as many back.
+// One physics step; moving bodies turn back every second of play, so they sway in place.
 void stepSwaying(benchmark::State& state, float spacing, bool moving) {
     log::setConsoleQuiet(true);
     statics::resetAll();
@@ -102,7 +102,8 @@ void stepSwaying(benchmark::State& state, float spacing, bool moving) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Spread over the world: the cost of a step must grow with N, not with N squared.
+// Spread over the world: a step must cost in proportion to N (/1000 within 12 times /100),
+// not to the pairs of N.
 void BM_KinematicBodies(benchmark::State& state) {
     stepSwaying(state, 2.0f, true);
 }
