@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 
@@ -54,5 +56,68 @@ void BM_PhysicsStepStatic(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PhysicsStepStatic)->Arg(100)->Arg(10000);
+
+// N kinematic boxes `spacing` apart on a grid (0: all in one place), each driven at about a
+// unit a second, neighbours the other way, so that pairs keep beginning and ending.
+std::vector<RigidBody*> kinematicBoxes(World& world, int n, float spacing) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    std::vector<RigidBody*> bodies;
+    for (int i = 0; i < n; ++i) {
+        SceneObject& o = world.createObject("Cart");
+        o.transform().setLocalPosition(
+            {spacing * static_cast<float>(i % side), spacing * static_cast<float>(i / side), 0.0f});
+        o.addComponent<BoxCollider>().setSize({1.5f, 1.5f});
+        auto& body = o.addComponent<RigidBody>();
+        body.setBodyType(RigidBody::BodyType::Kinematic);
+        const float sign = (i + i / side) % 2 == 0 ? 1.0f : -1.0f;
+        body.setVelocity({sign, 0.5f * sign});
+        bodies.push_back(&body);
+    }
+    return bodies;
+}
+
+// One physics step; moving bodies turn back every second of play, so they sway in place.
+void stepSwaying(benchmark::State& state, float spacing, bool moving) {
+    log::setConsoleQuiet(true);
+    statics::resetAll();
+    World world;
+    std::vector<RigidBody*> bodies =
+        kinematicBoxes(world, static_cast<int>(state.range(0)), spacing);
+    if (!moving)
+        for (RigidBody* b : bodies)
+            b->setVelocity({0.0f, 0.0f});
+    PhysicsWorld& physics = world.module<PhysicsWorld>();
+    physics.physicsStep(Time::kPhysicsStep);
+    constexpr int kSway = 50;
+    int step = 0;
+    for (auto _ : state) {
+        if (moving && ++step % kSway == 0) {
+            state.PauseTiming();
+            for (RigidBody* b : bodies)
+                b->setVelocity(-b->velocity());
+            state.ResumeTiming();
+        }
+        physics.physicsStep(Time::kPhysicsStep);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Spread over the world: a step must cost in proportion to N (/1000 within 12 times /100),
+// not to the pairs of N.
+void BM_KinematicBodies(benchmark::State& state) {
+    stepSwaying(state, 2.0f, true);
+}
+BENCHMARK(BM_KinematicBodies)->Arg(100)->Arg(1000);
+
+// All in one place, at rest and moving: every pair overlaps.
+void BM_KinematicBodiesPiled(benchmark::State& state) {
+    stepSwaying(state, 0.0f, false);
+}
+BENCHMARK(BM_KinematicBodiesPiled)->Arg(1000);
+
+void BM_KinematicBodiesPiledMoving(benchmark::State& state) {
+    stepSwaying(state, 0.0f, true);
+}
+BENCHMARK(BM_KinematicBodiesPiledMoving)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

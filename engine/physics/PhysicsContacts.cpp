@@ -8,17 +8,11 @@ namespace engine {
 
 using physics::colliderOf;
 
-std::uint64_t PhysicsWorld::Contacts::keyOf(const Collider& a, const Collider& b) {
-    const std::uint64_t lo = std::min(a.serial_, b.serial_);
-    const std::uint64_t hi = std::max(a.serial_, b.serial_);
-    return (lo << 32) | hi;
-}
-
 void PhysicsWorld::Contacts::BeginContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    if (auto it = heldBack_.find(keyOf(*a, *b)); it != heldBack_.end()) {
+    if (auto it = heldBack_.find(OverlapPairs::keyOf(*a, *b)); it != heldBack_.end()) {
         const bool was = it->second.trigger;
         heldBack_.erase(it);
         if (was == trigger) return;
@@ -34,7 +28,8 @@ void PhysicsWorld::Contacts::EndContact(b2Contact* contact) {
     Collider* b = colliderOf(fb);
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     if (quiet) {
-        heldBack_.try_emplace(keyOf(*a, *b), Pair{keyOf(*a, *b), a, b, trigger});
+        heldBack_.try_emplace(OverlapPairs::keyOf(*a, *b),
+                              Pair{OverlapPairs::keyOf(*a, *b), a, b, trigger});
         // A sleeping body would not look at the rebuilt pair in the next step.
         fa->GetBody()->SetAwake(true);
         fb->GetBody()->SetAwake(true);
@@ -49,35 +44,27 @@ void PhysicsWorld::Contacts::settleQuietEnds() {
     heldBack_.clear();
 }
 
-void PhysicsWorld::Contacts::setOverlapPairs(std::vector<Pair>& pairs) {
-    auto oldIt = overlapping_.begin();
-    auto newIt = pairs.begin();
-    while (oldIt != overlapping_.end() || newIt != pairs.end()) {
-        if (newIt == pairs.end() || (oldIt != overlapping_.end() && oldIt->key < newIt->key)) {
-            if (oldIt->trigger) push(Kind::TriggerEnd, oldIt->a, oldIt->b);
-            ++oldIt;
-        } else if (oldIt == overlapping_.end() || newIt->key < oldIt->key) {
-            push(newIt->trigger ? Kind::TriggerBegin : Kind::CollisionBegin, newIt->a, newIt->b);
-            ++newIt;
-        } else {
-            if (oldIt->trigger != newIt->trigger) {
-                if (oldIt->trigger) push(Kind::TriggerEnd, oldIt->a, oldIt->b);
-                push(newIt->trigger ? Kind::TriggerBegin : Kind::CollisionBegin, newIt->a,
-                     newIt->b);
-            }
-            ++oldIt;
-            ++newIt;
+void PhysicsWorld::Contacts::report(std::vector<OverlapPairs::Change>& changes) {
+    for (const auto& c : changes) {
+        if (!c.begins) {
+            if (c.trigger) push(Kind::TriggerEnd, c.a, c.b);
+            continue;
         }
+        if (auto it = heldBack_.find(c.key); it != heldBack_.end()) {
+            const bool was = it->second.trigger;
+            heldBack_.erase(it);
+            if (was == c.trigger) continue;
+            if (was) push(Kind::TriggerEnd, c.a, c.b);
+        }
+        push(c.trigger ? Kind::TriggerBegin : Kind::CollisionBegin, c.a, c.b);
     }
-    overlapping_.swap(pairs);
+    changes.clear();
 }
 
-void PhysicsWorld::Contacts::leave(const Collider& c) {
-    std::erase_if(overlapping_, [&](const Pair& p) {
-        if (p.a.raw() != &c && p.b.raw() != &c) return false;
-        if (p.trigger) push(Kind::TriggerEnd, p.a, p.b);
-        return true;
-    });
+void PhysicsWorld::Contacts::holdBack(std::vector<OverlapPairs::Change>& ends) {
+    for (const auto& c : ends)
+        heldBack_.try_emplace(c.key, Pair{c.key, c.a, c.b, c.trigger});
+    ends.clear();
 }
 
 void PhysicsWorld::Contacts::push(Kind kind, const Ref<Collider>& a, const Ref<Collider>& b) {

@@ -49,6 +49,11 @@ void eraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+template <class Probe>
+void eraseProbe(std::vector<Probe>& list, const RigidBody* body) {
+    std::erase_if(list, [&](const auto& p) { return p.body == body; });
+}
+
 } // namespace
 
 void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
@@ -100,9 +105,9 @@ void PhysicsWorld::physicsStep(float dt) {
     sync();
     connectPendingJoints();
     impl_->sim.Step(dt, kVelocityIterations, kPositionIterations);
-    impl_->contacts.settleQuietEnds();
     moveObjects();
     testOverlaps();
+    impl_->contacts.settleQuietEnds();
     impl_->contacts.deliver();
 }
 
@@ -125,40 +130,26 @@ void PhysicsWorld::moveObjects() {
     }
 }
 
+namespace {
+
+bool sameTransform(const b2Transform& x, const b2Transform& y) {
+    return x.p.x == y.p.x && x.p.y == y.p.y && x.q.s == y.q.s && x.q.c == y.q.c;
+}
+
+} // namespace
+
 void PhysicsWorld::testOverlaps() {
-    if (impl_->probing.empty() && !impl_->contacts.hasOverlapPairs()) return;
-    std::vector<Contacts::Pair> found;
-    struct Query final : b2QueryCallback {
-        b2Fixture* self = nullptr;
-        std::vector<Contacts::Pair>* out = nullptr;
-        bool ReportFixture(b2Fixture* other) override {
-            const b2Body* ob = other->GetBody();
-            // Pairs with a dynamic body are the simulation's own contacts.
-            if (ob == self->GetBody() || ob->GetType() == b2_dynamicBody) return true;
-            if (!physics::touches(*self->GetShape(), self->GetBody()->GetTransform(),
-                                  *other->GetShape(), ob->GetTransform()))
-                return true;
-            Collider* a = colliderOf(self);
-            Collider* b = colliderOf(other);
-            out->push_back(Contacts::Pair{Contacts::keyOf(*a, *b), a, b,
-                                          self->IsSensor() || other->IsSensor()});
-            return true;
-        }
-    } query;
-    query.out = &found;
-    for (RigidBody* rb : impl_->probing)
-        for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, rb->body_->GetTransform(), 0);
-            query.self = f;
-            impl_->sim.QueryAABB(&query, box);
-        }
-    std::sort(found.begin(), found.end(),
-              [](const auto& x, const auto& y) { return x.key < y.key; });
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const auto& x, const auto& y) { return x.key == y.key; }),
-                found.end());
-    impl_->contacts.setOverlapPairs(found);
+    Impl& s = *impl_;
+    for (Impl::Probe& probe : s.probing) {
+        const b2Body& body = *probe.body->body_;
+        if (sameTransform(body.GetTransform(), probe.tested)) continue;
+        probe.tested = body.GetTransform();
+        for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+            s.overlaps.markMoved(*colliderOf(f), false);
+    }
+    if (!s.overlaps.anyMoved()) return;
+    s.overlaps.update(s.changes);
+    s.contacts.report(s.changes);
 }
 
 // ---- keeping the simulation in step with the objects -----------------------------------------
@@ -251,6 +242,7 @@ void PhysicsWorld::syncCollider(Collider& c) {
 
 void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
     b2Body& body = carrier ? *carrier->body_ : *impl_->ground;
+    impl_->overlaps.markMoved(c, true);
     ColliderOutline shape = c.outline(c.transform().localToWorld());
     if (carrier) shape = shape.relativeTo(toVec(body.GetPosition()), body.GetAngle());
     c.body_ = carrier;
@@ -289,7 +281,16 @@ void PhysicsWorld::build(Collider& c, RigidBody* carrier) {
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
     c.fixture_ = body.CreateFixture(&def);
+    if (carrier && carrier->bodyType_ == RigidBody::BodyType::Dynamic) handOver(c);
     if (carrier) applyMass(*carrier);
+}
+
+void PhysicsWorld::handOver(Collider& c) {
+    impl_->overlaps.leave(c, impl_->changes);
+    if (impl_->changes.empty()) return;
+    impl_->contacts.holdBack(impl_->changes);
+    // A sleeping body would not look at the pair in the next step.
+    c.fixture_->GetBody()->SetAwake(true);
 }
 
 void PhysicsWorld::unbuild(Collider& c, bool quietly) {
@@ -323,7 +324,8 @@ void PhysicsWorld::addCollider(Collider& c) {
 void PhysicsWorld::removeCollider(Collider& c) {
     RigidBody* carrier = c.body_;
     unbuild(c, false);
-    impl_->contacts.leave(c);
+    impl_->overlaps.leave(c, impl_->changes);
+    impl_->contacts.report(impl_->changes);
     c.body_ = nullptr;
     if (carrier && carrier->body_) applyMass(*carrier);
     watchIfNeeded(c.object());
@@ -355,7 +357,8 @@ void PhysicsWorld::addBody(RigidBody& b) {
     b.writtenAngle_ = p.angle;
     b.transform().setWatched(true);
     if (b.bodyType_ != RigidBody::BodyType::Static) impl_->moving.push_back(&b);
-    if (b.bodyType_ != RigidBody::BodyType::Dynamic) impl_->probing.push_back(&b);
+    if (b.bodyType_ != RigidBody::BodyType::Dynamic)
+        impl_->probing.push_back({&b, b.body_->GetTransform()});
     // Colliders at and below the object that have no nearer body now ride on this one.
     for (Collider* c : b.object().getComponentsInChildren<Collider>())
         if (c->isLive() && c->body_ != &b && carrierOf(*c) == &b) {
@@ -381,7 +384,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
         build(*c, carrier);
     }
     eraseValue(impl_->moving, &b);
-    eraseValue(impl_->probing, &b);
+    eraseProbe(impl_->probing, &b);
     impl_->sim.DestroyBody(body); // its joints say goodbye and wait
     b.body_ = nullptr;
     watchIfNeeded(b.object());
@@ -394,10 +397,19 @@ void PhysicsWorld::bodyTypeChanged(RigidBody& b) {
     impl_->contacts.quiet = true;
     body.SetType(type);
     impl_->contacts.quiet = false;
+    // The library would find the body's new contacts only after the next step, too late for
+    // the ends held back.
+    const_cast<b2ContactManager&>(impl_->sim.GetContactManager()).FindNewContacts();
     eraseValue(impl_->moving, &b);
-    eraseValue(impl_->probing, &b);
+    eraseProbe(impl_->probing, &b);
     if (b.bodyType_ != RigidBody::BodyType::Static) impl_->moving.push_back(&b);
-    if (b.bodyType_ != RigidBody::BodyType::Dynamic) impl_->probing.push_back(&b);
+    if (b.bodyType_ != RigidBody::BodyType::Dynamic)
+        impl_->probing.push_back({&b, body.GetTransform()});
+    // Its pairs change hands between the simulation and the overlap tests.
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        impl_->overlaps.markMoved(*colliderOf(f), true);
+        if (type == b2_dynamicBody) handOver(*colliderOf(f));
+    }
     applyMass(b);
 }
 

@@ -27,7 +27,8 @@ class RigidBody;
 // Contacts: a pair of colliders reports only when at least one of them has a rigid body.
 // Pairs with a dynamic body come from the simulation's contacts; pairs of kinematic or static
 // bodies with each other or with plain colliders, which the simulation does not touch, are
-// found by overlap tests after each step. When a collider leaves physics (disabled, its object
+// kept by overlap tests after each step, in a broad phase of their own: only the candidate
+// pairs of colliders that moved are tested. When a collider leaves physics (disabled, its object
 // deactivated), its trigger pairs end after the next step; once a collider is destroyed its
 // pairs just stop reporting. Rebuilding a collider for a new shape or a new body ends nothing
 // that still touches.
@@ -60,6 +61,7 @@ private:
     friend class Joint;
     struct Impl;
     class Contacts;
+    class OverlapPairs;
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
@@ -78,6 +80,8 @@ private:
     void syncCollider(Collider& c);
     void build(Collider& c, RigidBody* carrier);
     void unbuild(Collider& c, bool quietly);
+    // `c` now rides a dynamic body: its overlap-test pairs become the simulation's.
+    void handOver(Collider& c);
     void watchIfNeeded(SceneObject& o);
     void connectPendingJoints();
     void moveObjects();

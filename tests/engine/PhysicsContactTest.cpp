@@ -188,6 +188,104 @@ TEST_F(PhysicsContactTest, RebuildingACollidingShapeEndsNothingThatStillTouches)
     EXPECT_EQ(zoneLog.heard, (Names{"enter Ball", "exit Ball"}));
 }
 
+TEST_F(PhysicsContactTest, APairChangingHandsEndsNothingThatStillTouches) {
+    // Pairs of a dynamic body are the simulation's, the others the overlap tests'.
+    using Type = RigidBody::BodyType;
+    struct Case {
+        const char* name;
+        Type from, to;
+        bool takeBodyAway;
+    };
+    const Case cases[] = {
+        {"kinematic to dynamic", Type::Kinematic, Type::Dynamic, false},
+        {"static to dynamic", Type::Static, Type::Dynamic, false},
+        {"dynamic to kinematic", Type::Dynamic, Type::Kinematic, false},
+        {"dynamic to static", Type::Dynamic, Type::Static, false},
+        {"kinematic to static", Type::Kinematic, Type::Static, false},
+        {"dynamic body taken away", Type::Dynamic, Type::Dynamic, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        tw->resetScene("Hand over", 0);
+        auto& z = zone(&k.from);
+        ContactLog& zoneLog = logOn(z);
+        auto& post = box("Post", {0.5f, 0}, {0.5f, 0.5f});
+        post.object().addComponent<RigidBody>().setBodyType(Type::Kinematic);
+        tw.frames(3);
+        ASSERT_EQ(zoneLog.heard, Names{"enter Post"});
+        if (k.takeBodyAway)
+            tw->destroy(z.attachedBody());
+        else
+            z.attachedBody()->setBodyType(k.to);
+        tw.frames(3);
+        EXPECT_EQ(zoneLog.heard, Names{"enter Post"});
+        z.transform().setPosition({50, 0, 0});
+        tw.frames(2);
+        EXPECT_EQ(zoneLog.heard, (Names{"enter Post", "exit Post"}));
+    }
+}
+
+TEST_F(PhysicsContactTest, GivingOrTakingAwayTheOnlyBodyStartsOrEndsAPair) {
+    for (const auto type : {RigidBody::BodyType::Kinematic, RigidBody::BodyType::Static}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        tw->resetScene("Carried", 0);
+        auto& z = box("Zone", {0, 0}, {2, 2});
+        z.setTrigger(true);
+        ContactLog& zoneLog = logOn(z);
+        auto& cart = box("Cart", {0.5f, 0}, {1, 1});
+        tw.frames(3);
+        ASSERT_EQ(zoneLog.heard, Names{});
+        auto& body = cart.object().addComponent<RigidBody>();
+        body.setBodyType(type);
+        tw.frames(3);
+        EXPECT_EQ(zoneLog.heard, Names{"enter Cart"});
+        tw->destroy(body);
+        tw.frames(3);
+        EXPECT_EQ(zoneLog.heard, (Names{"enter Cart", "exit Cart"}));
+    }
+    // Two colliders riding one body are no pair until one is taken off it.
+    tw->resetScene("Riding", 0);
+    SceneObject& carrier = at("Carrier", {0, 0});
+    carrier.addComponent<RigidBody>().setBodyType(RigidBody::BodyType::Kinematic);
+    auto& z = box("Zone", {0, 0}, {2, 2}, &carrier.transform());
+    z.setTrigger(true);
+    ContactLog& zoneLog = logOn(z);
+    auto& cart = box("Cart", {0.5f, 0}, {1, 1}, &carrier.transform());
+    tw.frames(3);
+    ASSERT_EQ(zoneLog.heard, Names{});
+    cart.transform().setParent(nullptr);
+    tw.frames(3);
+    EXPECT_EQ(zoneLog.heard, Names{"enter Cart"});
+}
+
+TEST_F(PhysicsContactTest, KinematicAndStaticPairsFollowWhicheverSideMoves) {
+    using Type = RigidBody::BodyType;
+    // Two kinematic carts driving through each other, and a static post teleported by hand
+    // onto a resting zone and away: each pair begins once and ends once.
+    auto& a = box("A", {-3, 0}, {1, 1});
+    auto& b = box("B", {3, 0}, {1, 1});
+    for (auto* c : {&a, &b}) {
+        auto& body = c->object().addComponent<RigidBody>();
+        body.setBodyType(Type::Kinematic);
+        body.setVelocity({c == &a ? 2.0f : -2.0f, 0});
+        c->setTrigger(true);
+    }
+    auto& z = zone(nullptr);
+    z.transform().setPosition({0, 10, 0});
+    z.object().addComponent<RigidBody>().setBodyType(Type::Kinematic);
+    auto& post = box("Post", {0, 20}, {0.5f, 0.5f});
+    post.object().addComponent<RigidBody>().setBodyType(Type::Static);
+    ContactLog& aLog = logOn(a);
+    ContactLog& zoneLog = logOn(z);
+    tw.seconds(1.0);
+    post.transform().setPosition({0.2f, 10, 0});
+    tw.seconds(1.0);
+    post.transform().setPosition({0, 20, 0});
+    tw.seconds(2.0);
+    EXPECT_EQ(aLog.heard, (Names{"enter B", "exit B"}));
+    EXPECT_EQ(zoneLog.heard, (Names{"enter Post", "exit Post"}));
+}
+
 TEST_F(PhysicsContactTest, HooksMayDestroyObjectsAndTheirErrorsAreLogged) {
     auto& floor = box("Floor", {0, 0}, {10, 1});
     floor.object().addComponent<Crusher>();

@@ -10,13 +10,15 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/detail/Box2d.h"
+#include "engine/physics/detail/OverlapPairs.h"
 
 namespace engine {
 
 // Collects contact changes while the simulation runs and hands them to the game after it.
 // The simulation ends a pair's contact whenever one of its fixtures is rebuilt (a new shape, a
 // new body, a body type change); those ends come in while `quiet` is set and are held back:
-// if the pair touches again in the next step nothing happened, otherwise it ends then.
+// if the pair touches again in the next step (by the simulation or the overlap tests) nothing
+// happened, otherwise it ends then.
 class PhysicsWorld::Contacts final : public b2ContactListener {
 public:
     explicit Contacts(World& world) : world_(world) {}
@@ -26,21 +28,21 @@ public:
 
     bool quiet = false;
 
-    // A pair found by the overlap tests of kinematic and static bodies.
+    // A pair held back.
     struct Pair {
         std::uint64_t key = 0;
         Ref<Collider> a, b;
         bool trigger = false;
     };
-    static std::uint64_t keyOf(const Collider& a, const Collider& b);
 
     // After a step: pairs held back that did not touch again end now.
     void settleQuietEnds();
-    // The overlap tests' pairs of this step, sorted by key: new ones begin, gone ones end.
-    void setOverlapPairs(std::vector<Pair>& pairs);
-    bool hasOverlapPairs() const { return !overlapping_.empty(); }
-    // `c` leaves physics: its overlap-test pairs end.
-    void leave(const Collider& c);
+    // Queues the hooks for pairs the overlap tests saw begin or end, and clears `changes`. A
+    // begin of a pair held back is none.
+    void report(std::vector<OverlapPairs::Change>& changes);
+    // Touching pairs the overlap tests hand to the simulation (a collider's body became
+    // dynamic) are held back like a rebuild's ends, and cleared from `ends`.
+    void holdBack(std::vector<OverlapPairs::Change>& ends);
     // Calls the hooks queued so far; what they cause waits for the next delivery.
     void deliver();
 
@@ -59,7 +61,6 @@ private:
     std::vector<Event> events_;
     std::vector<Event> delivering_;
     std::map<std::uint64_t, Pair> heldBack_;
-    std::vector<Pair> overlapping_;
 };
 
 struct PhysicsWorld::Impl final : b2DestructionListener {
@@ -76,8 +77,16 @@ struct PhysicsWorld::Impl final : b2DestructionListener {
 
     std::vector<Ref<Collider>> movedColliders, syncingColliders;
     std::vector<Ref<RigidBody>> movedBodies, syncingBodies;
-    std::vector<RigidBody*> moving;  // dynamic and kinematic: they move their objects
-    std::vector<RigidBody*> probing; // kinematic and static: the simulation leaves their pairs
+    std::vector<RigidBody*> moving; // dynamic and kinematic: they move their objects
+    // Kinematic and static bodies: the simulation leaves their pairs to the overlap tests,
+    // which look again at a body's colliders when it is not where it was last tested.
+    struct Probe {
+        RigidBody* body = nullptr;
+        b2Transform tested;
+    };
+    std::vector<Probe> probing;
+    OverlapPairs overlaps;
+    std::vector<OverlapPairs::Change> changes;
     std::vector<Ref<Joint>> unconnected;
     std::uint32_t nextSerial = 1;
 };
