@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Log.h"
+#include "engine/core/Range.h"
 #include "engine/core/Renderable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -164,7 +165,9 @@ void ClipPlayer::writeTrack(std::size_t index, Binding& b, SceneObject& target, 
             if (track.property == TrackProperty::Sprite)
                 r->setSpriteByName(track.keys[key].sprite);
             else
-                r->setSortingOrder(static_cast<int>(std::lround(track.keys[key].value.x)));
+                // Held to the orders a file may hold: a huge key must not wrap.
+                r->setSortingOrder(static_cast<int>(ranges::sortingOrder.clamp(
+                    std::round(static_cast<double>(track.keys[key].value.x)))));
         }
         return;
     }

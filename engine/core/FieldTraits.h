@@ -29,6 +29,17 @@ struct IsGlmVec<glm::vec<N, float, glm::defaultp>> : std::true_type {};
 
 bool readHexColor(const std::string& text, vec4& out);
 
+// A file's number as X; one beyond X's range becomes an infinity (which ranges refuse) rather
+// than an undefined conversion.
+template <class X>
+X narrowNumber(const Json& j) {
+    const auto d = j.get<double>();
+    if constexpr (!std::is_same_v<X, double>)
+        if (std::abs(d) > static_cast<double>(std::numeric_limits<X>::max()))
+            return d < 0 ? -std::numeric_limits<X>::infinity() : std::numeric_limits<X>::infinity();
+    return static_cast<X>(d);
+}
+
 template <class X>
 struct IsVector : std::false_type {};
 template <class Y, class A>
@@ -96,7 +107,7 @@ struct FieldTraits {
             return true;
         } else if constexpr (std::is_floating_point_v<X>) {
             if (!j.is_number()) return ctx.reject("expected a number");
-            out = j.get<X>();
+            out = detail::narrowNumber<X>(j);
             return true;
         } else if constexpr (std::is_enum_v<X>) {
             if constexpr (EnumNames<X>::kDefined) {
@@ -130,7 +141,7 @@ struct FieldTraits {
                 !std::all_of(j.begin(), j.end(), [](auto& e) { return e.is_number(); }))
                 return ctx.reject(fmt::format("expected {} numbers", n));
             for (std::size_t i = 0; i < n; ++i)
-                out[static_cast<glm::length_t>(i)] = j[i].template get<float>();
+                out[static_cast<glm::length_t>(i)] = detail::narrowNumber<float>(j[i]);
             return true;
         } else {
             return ctx.reject("this kind of setting cannot be read from a file");

@@ -30,8 +30,8 @@ class HeldItemShadow : public engine::Behaviour {
     template <class V>
     static void describe(V& v) {
         v("shadow", &HeldItemShadow::shadow);
-        v("offset", &HeldItemShadow::offset);
-        v("widthShare", &HeldItemShadow::widthShare);
+        v("offset", &HeldItemShadow::offset, engine::ranges::position);
+        v("widthShare", &HeldItemShadow::widthShare, engine::ranges::scale);
     }
 
 private:

@@ -29,7 +29,7 @@ class LandingPuff : public engine::Behaviour {
     template <class V>
     static void describe(V& v) {
         v("puff", &LandingPuff::puff);
-        v("offset", &LandingPuff::offset);
+        v("offset", &LandingPuff::offset, engine::ranges::position);
     }
 
 private:

@@ -57,10 +57,10 @@ class ItemMover : public engine::Behaviour, public engine::SceneInstance<ItemMov
     template <class V>
     static void describe(V& v) {
         v("interactableLayer", &ItemMover::interactableLayer);
-        v("TopYLimit", &ItemMover::TopYLimit);
-        v("BottomYLimit", &ItemMover::BottomYLimit);
-        v("minScaling", &ItemMover::minScaling);
-        v("maxScaling", &ItemMover::maxScaling);
+        v("TopYLimit", &ItemMover::TopYLimit, engine::ranges::position);
+        v("BottomYLimit", &ItemMover::BottomYLimit, engine::ranges::position);
+        v("minScaling", &ItemMover::minScaling, engine::ranges::scale);
+        v("maxScaling", &ItemMover::maxScaling, engine::ranges::scale);
     }
 
 private:

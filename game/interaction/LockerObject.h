@@ -64,7 +64,7 @@ class LockerObject : public engine::Behaviour {
         v("isToHideAlsoWhenClosed", &LockerObject::isToHideAlsoWhenClosed);
         v("isWorkingIndependently", &LockerObject::isWorkingIndependently);
         v("isAngleBased", &LockerObject::isAngleBased);
-        v("rotationAngleY", &LockerObject::rotationAngleY);
+        v("rotationAngleY", &LockerObject::rotationAngleY, engine::ranges::angle);
         v("OpenStateImage", &LockerObject::OpenStateImage);
         v("CloseStateImage", &LockerObject::CloseStateImage);
         v("isColliderBased", &LockerObject::isColliderBased);

@@ -387,3 +387,15 @@ TEST_F(AnimatorTest, AnObjectMovedOutFromUnderTheAnimatorIsNoLongerAnimated) {
     tw.frame();
     EXPECT_NEAR(replacement.transform().localEulerAngles().z, 46.5f, 1e-2f);
 }
+
+TEST_F(AnimatorTest, ASortingOrderKeyBeyondTheOrdersIsHeldToThem) {
+    AnimationClipLibrary::loadString(R"({ "name": "Tower", "length": 1,
+        "tracks": [ { "path": "Arm/Hand", "property": "sortingOrder",
+                      "keys": [ { "time": 0, "value": 2147483647 } ] } ]
+        })",
+                                     "tower.json");
+    Animator& a = makeAnimator({"Tower"});
+    a.play("Tower");
+    tw.frame();
+    EXPECT_EQ(renderer.order, 32767);
+}

@@ -116,6 +116,8 @@ TEST(ContentNumbersTest, SettingsOutsideTheirRangeAreRefusedNamingFileObjectAndF
     const std::vector<OutOfRange> cases{
         {R"({"type": "CircleCollider", "radius": 1e20})", "components[0].radius",
          "radius 1e+20 is outside 0.001 to 10000"},
+        {R"({"type": "CircleCollider", "radius": -1e300})", "components[0].radius",
+         "radius -inf is outside 0.001 to 10000"},
         {R"({"type": "CircleCollider", "radius": 0})", "components[0].radius",
          "radius 0 is outside 0.001 to 10000"},
         {R"({"type": "CircleCollider", "offset": [1e20, 0]})", "components[0].offset",
