@@ -1,7 +1,5 @@
 #include "fuzz/FuzzWorld.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/scene/Content.h"
@@ -9,30 +7,19 @@
 #include "game/register.h"
 
 namespace park::fuzz {
-namespace {
-
-engine::World* made = nullptr;
-
-// Before the engine's own statics go (they were made first), so that the leak check at exit
-// sees the world's memory freed rather than lost.
-void destroyWorld() {
-    delete made;
-    made = nullptr;
-}
-
-} // namespace
 
 engine::World& world() {
-    if (!made) {
+    // Never destroyed: at exit the engine's own statics may already be gone. It stays
+    // reachable, so the leak check does not count it.
+    static engine::World* made = [] {
         engine::statics::resetAll();
         engine::log::setConsoleQuiet(true);
         engine::registerEngineTypes();
         park::registerGame();
         engine::Content::setRoot(PARKPLAY_CONTENT_DIR);
         engine::loadContentLibraries();
-        made = new engine::World();
-        std::atexit(destroyWorld);
-    }
+        return new engine::World();
+    }();
     return *made;
 }
 
