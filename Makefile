@@ -43,12 +43,7 @@ fuzz: deps
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
-check-fuzz: deps
-	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./fuzz/run.sh
-
-format:
+check-format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 clean:
