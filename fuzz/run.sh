@@ -30,6 +30,9 @@ run_one() {
     local exe="$build/fuzz/fuzz_$t"
     [ -x "$exe" ] || { echo "$t: no $exe (build the fuzz preset)"; return 1; }
     mkdir -p "$build/artifacts/$t"
+    # Findings of this run only: those of earlier runs stay, but do not count again.
+    local marker="$build/logs/$t.start"
+    touch "$marker"
     local extra=()
     [ $keep_going -eq 1 ] && extra=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
     "$exe" "$build/corpus/$t" -dict="${FUZZ_DICT_DIR:-fuzz/dict}/${t/template/scene}.dict" -max_total_time="$seconds" \
@@ -42,7 +45,7 @@ run_one() {
         grep -Eo '[0-9]+$')
     [ -n "$execs" ] || execs=$(grep -Eo '^#[0-9]+' "$build/logs/$t.log" | tail -1 | tr -d '#')
     local found
-    found=$(find "$build/artifacts/$t" -type f | wc -l)
+    found=$(find "$build/artifacts/$t" -type f -newer "$marker" | wc -l)
     echo "$t: status $rc, ${execs:-?} inputs in ${seconds}s, $found saved in $build/artifacts/$t"
     [ $rc -eq 0 ] && [ "$found" -eq 0 ]
 }
