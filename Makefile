@@ -1,7 +1,10 @@
 # The two commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
+# `make fuzz`: seconds per fuzz target, and how many targets run at once.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
-.PHONY: play test test-dev test-asan deps build format check-format bench clean
+.PHONY: play test test-dev test-asan deps build format check-format bench fuzz clean
 
 play: deps
 	cmake --preset dev
@@ -31,6 +34,11 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target parkplay_bench
 	./build/release/bench/parkplay_bench
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) ./fuzz/run.sh
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -9,6 +9,7 @@ packages=(
     librsvg2-bin fonts-dejavu-core xvfb xdotool
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,8 +5,14 @@
 #include <new>
 #include <vector>
 
+// Under the address sanitizer every block is its own allocation, so that use after free is
+// caught (gcc and clang announce the sanitizer differently).
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_POOL_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_POOL_OFF 1
+#endif
 #endif
 
 namespace engine::pool {

@@ -160,8 +160,8 @@ struct Preferences::Impl {
         if (rc != SQLITE_OK) return rc;
         static constexpr const char* kSql[kStatements] = {
             "SELECT value FROM preferences WHERE key = ?1",
-            "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            ("INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+             "ON CONFLICT(key) DO UPDATE SET value = excluded.value"),
             "SELECT 1 FROM preferences WHERE key = ?1",
             "DELETE FROM preferences WHERE key = ?1",
             "DELETE FROM preferences",

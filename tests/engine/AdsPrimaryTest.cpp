@@ -345,9 +345,10 @@ TEST_F(PrimaryAdsTest, AChosenOperationThrowsAndTheOthersStillWork) {
         {Op::SubscribeAppState, [&] { primary.subscribeAppState([](AppState) {}); }},
     };
     for (const auto& [op, call] : operations) {
-        primary.editSettings([&](auto& s) {
-            s.throwOn = {op};
-            s.thrownMessage = std::string("boom in ") + operationName(op);
+        // Copied: clang 14 cannot capture a structured binding.
+        primary.editSettings([&, chosen = op](auto& s) {
+            s.throwOn = {chosen};
+            s.thrownMessage = std::string("boom in ") + operationName(chosen);
         });
         journal.clear();
         try {

@@ -221,7 +221,8 @@ TEST_F(SecondaryAdsTest, AChosenOperationThrows) {
         {Op::Show, [&] { secondary.show("p", &listener); }},
     };
     for (const auto& [op, call] : operations) {
-        secondary.editSettings([&](auto& s) { s.throwOn = {op}; });
+        // Copied: clang 14 cannot capture a structured binding.
+        secondary.editSettings([&, chosen = op](auto& s) { s.throwOn = {chosen}; });
         journal.clear();
         EXPECT_THROW(call(), SdkException) << operationName(op);
         EXPECT_EQ(journal.summary().size(), 1u) << operationName(op);

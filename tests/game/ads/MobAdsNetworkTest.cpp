@@ -70,7 +70,6 @@ TEST_F(MobAdsNetworkTest, ASecondaryNetworkThatIsUnsupportedIsNotInitialised) {
 // --- interstitials ----------------------------------------------------------------------------
 
 TEST(MobAdsNetworkSlots, ShowInterstitialTakesTheFirstReadySlotElseTheSecondaryNetwork) {
-    using Kind = engine::ads::AdKind;
     struct Case {
         const char* label;
         std::function<void(SimulatedPrimaryAds::Settings&)> setup;
