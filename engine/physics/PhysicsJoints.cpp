@@ -59,6 +59,13 @@ void PhysicsWorld::connectPendingJoints() {
         if (j->autoConnectAnchor_) connected = anchor;
         if (!physics::finite(anchor) || !physics::finite(connected))
             return problem("has an anchor that is not a number; it does nothing");
+        auto near = [](vec2 point, const b2Body& body) {
+            const vec2 d = point - physics::toVec(body.GetPosition());
+            return std::abs(d.x) <= physics::kMaxReach && std::abs(d.y) <= physics::kMaxReach;
+        };
+        // The solver squares these arms; beyond reach that overflows its floats.
+        if (!near(anchor, *own->body_) || !near(connected, *other))
+            return problem("has an anchor more than 100000 units from its body; it does nothing");
         j->joint_ = j->make(impl_->sim, *own->body_, *other, anchor, connected);
         if (j->joint_) {
             j->joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(j);

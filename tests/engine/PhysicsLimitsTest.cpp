@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/PolygonCollider.h"
 #include "tests/engine/PhysicsSupport.h"
 
@@ -78,4 +79,16 @@ TEST_F(PhysicsLimitsTest, BodyValuesAreHeldToWhatTheSolverTakes) {
     EXPECT_TRUE(tw.logs().containsError("the velocity is above 100000"));
     EXPECT_TRUE(tw.logs().containsError("the force is above"));
     EXPECT_TRUE(tw.logs().containsError("the mass must be at most 1000000"));
+}
+
+TEST_F(PhysicsLimitsTest, AJointAnchoredBeyondReachDoesNothing) {
+    CircleCollider& c = circle("Swing", {0, 0}, 0.5f);
+    RigidBody& b = c.object().addComponent<RigidBody>();
+    auto& hinge = c.object().addComponent<HingeJoint>();
+    hinge.setAnchor({1e20f, 0.0f});
+    tw.seconds(0.5);
+    EXPECT_TRUE(tw.logs().containsError(
+        "HingeJoint on \"Swing\": has an anchor more than 100000 units from its body"));
+    EXPECT_TRUE(std::isfinite(b.transform().position().y));
+    EXPECT_LT(b.transform().position().y, 0.0f) << "it falls freely";
 }
