@@ -45,6 +45,7 @@ wait_for_window() {
     # Up to 30 s: a sanitizer build on a busy machine starts slowly.
     for _ in $(seq 300); do
         wid=$(xdotool search --name '^parkplay$' 2>/dev/null | head -1)
+        [ -n "$wid" ] || wid=$(xdotool search --pid "$app" 2>/dev/null | head -1)
         [ -n "$wid" ] && return 0
         kill -0 "$app" 2>/dev/null || break
         sleep 0.1
