@@ -51,14 +51,7 @@ SceneObject& World::placeClone(std::unique_ptr<SceneObject> clone,
                 f.ops->remap(f.address(*c), remap);
     SceneObject& root = *clone;
     attach(std::move(clone), parent, scene_.get());
-    // In hierarchy order, before the copy is activated.
-    const auto applied = [](auto& self, SceneObject& o) -> void {
-        for (const auto& c : o.components_)
-            c->onSettingsApplied();
-        for (const auto& child : o.transform_->children_)
-            self(self, *child);
-    };
-    applied(applied, root);
+    settingsApplied(root); // before the copy is activated
     return root;
 }
 

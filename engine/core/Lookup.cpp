@@ -4,25 +4,9 @@
 namespace engine {
 
 SceneObject* World::find(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        std::string_view path = nameOrPath;
-        if (path.front() == '/') path.remove_prefix(1);
-        const auto slash = path.find('/');
-        const std::string_view rootName = path.substr(0, slash);
-        for (const Scene* s : {scene_.get(), kept_.get()})
-            for (const auto& root : s->roots())
-                if (root->activeInHierarchy() && root->name() == rootName) {
-                    if (slash == std::string_view::npos) return root.get();
-                    if (Transform* t = root->transform().find(path.substr(slash + 1)))
-                        if (t->object().activeInHierarchy()) return &t->object();
-                }
-        return nullptr;
-    }
-    SceneObject* found = nullptr;
-    forEachObject([&](SceneObject& o) {
-        if (!found && o.name() == nameOrPath) found = &o;
-    });
-    return found;
+    for (const Scene* s : {scene_.get(), kept_.get()})
+        if (SceneObject* found = detail::findAmong(s->roots(), nameOrPath, false)) return found;
+    return nullptr;
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {

@@ -93,4 +93,12 @@ Component* SceneObject::getComponent(const TypeInfo& type) const {
     return nullptr;
 }
 
+void settingsApplied(SceneObject& root) {
+    for (const auto& c : root.components())
+        if (!c->isDestroyed()) c->onSettingsApplied();
+    Transform& t = root.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        settingsApplied(t.child(i)->object());
+}
+
 } // namespace engine

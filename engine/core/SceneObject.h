@@ -166,4 +166,8 @@ T* Component::getComponent() const {
     return object_->getComponent<T>();
 }
 
+// Tells every component of the tree, in hierarchy order, that its settings were written behind
+// its setters (loaded, copied, restored), so that derived state catches up before any hook.
+void settingsApplied(SceneObject& root);
+
 } // namespace engine

@@ -270,6 +270,37 @@ void visitTree(SceneObject& o, F& f, bool includeInactive) {
     for (int i = 0; i < t.childCount(); ++i)
         visitTree(t.child(i)->object(), f, includeInactive);
 }
+
+// Among `roots` (scene objects or handles owning them) and their descendants: the first
+// object named `nameOrPath`, depth first in child order, or the one at the path "Root/Child"
+// from a root. Inactive objects count only when asked.
+template <class Roots>
+SceneObject* findAmong(const Roots& roots, std::string_view nameOrPath, bool includeInactive) {
+    const auto counts = [includeInactive](const SceneObject& o) {
+        return !o.isDestroyed() && (includeInactive || o.activeInHierarchy());
+    };
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        if (path.front() == '/') path.remove_prefix(1);
+        const auto slash = path.find('/');
+        const std::string_view rootName = path.substr(0, slash);
+        for (const auto& entry : roots) {
+            SceneObject& root = *entry;
+            if (!counts(root) || root.name() != rootName) continue;
+            if (slash == std::string_view::npos) return &root;
+            if (Transform* t = root.transform().find(path.substr(slash + 1)))
+                if (counts(t->object())) return &t->object();
+        }
+        return nullptr;
+    }
+    SceneObject* found = nullptr;
+    auto match = [&](SceneObject& o) {
+        if (!found && o.name() == nameOrPath) found = &o;
+    };
+    for (const auto& entry : roots)
+        if (!found) visitTree(*entry, match, includeInactive);
+    return found;
+}
 } // namespace detail
 
 template <class F>

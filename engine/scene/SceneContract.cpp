@@ -3,24 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
 
-template <class F>
-void visit(SceneObject& o, F& f) {
-    if (o.isDestroyed()) return;
-    f(o);
-    Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        visit(t.child(i)->object(), f);
-}
-
+// Built scenes are inactive: every object counts.
 template <class F>
 void visitAll(const std::vector<SceneObject*>& roots, F&& f) {
     for (SceneObject* r : roots)
-        visit(*r, f);
+        detail::visitTree(*r, f, true);
 }
 
 const SceneObject* parentOf(const SceneObject& o) {
@@ -47,24 +40,8 @@ std::string SceneContract::subjectName() const {
 }
 
 SceneObject* SceneContract::findObject(std::string_view nameOrPath) const {
-    if (nameOrPath.find('/') != std::string_view::npos) {
-        std::string_view path = nameOrPath;
-        if (path.front() == '/') path.remove_prefix(1);
-        const auto slash = path.find('/');
-        const std::string_view rootName = path.substr(0, slash);
-        for (SceneObject* root : roots_)
-            if (root->name() == rootName) {
-                if (slash == std::string_view::npos) return root;
-                if (Transform* t = root->transform().find(path.substr(slash + 1)))
-                    return &t->object();
-            }
-        return nullptr;
-    }
-    SceneObject* found = nullptr;
-    visitAll(roots_, [&](SceneObject& o) {
-        if (!found && o.name() == nameOrPath) found = &o;
-    });
-    return found;
+    // As the game's code finds it at run time, once the scene is active.
+    return detail::findAmong(roots_, nameOrPath, true);
 }
 
 SceneObject* SceneContract::object(std::string_view nameOrPath) {
@@ -119,7 +96,7 @@ Component* SceneContract::component(const SceneObject& on, const TypeInfo& type,
         auto look = [&](SceneObject& o) {
             if (!found) found = o.getComponent(type);
         };
-        visit(const_cast<SceneObject&>(on), look);
+        detail::visitTree(const_cast<SceneObject&>(on), look, true);
     }
     if (!found)
         need(on, fmt::format("a {} {}{}", type.name, below ? "on it or below it" : "on it",

@@ -34,15 +34,6 @@ int treeHeight(const SceneObject& o) {
     return below + 1;
 }
 
-// Every component of the tree has its settings now, references included.
-void settingsApplied(SceneObject& o) {
-    for (const auto& c : o.components())
-        if (!c->isDestroyed()) c->onSettingsApplied();
-    Transform& t = o.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        settingsApplied(t.child(i)->object());
-}
-
 } // namespace
 
 std::string LoadIssue::text() const {

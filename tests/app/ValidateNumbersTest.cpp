@@ -6,34 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
 #include "engine/core/Log.h"
-#include "engine/testing/TempFolder.h"
+#include "tests/app/ContentCopy.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // `validate` over a copy of the shipped content with one file replaced by `text`.
 int validateWith(const std::string& file, const std::string& text,
                  std::vector<std::string>& problems) {
-    engine::harness::TempFolder content;
-    engine::harness::TempFolder data;
-    const fs::path from = PARKPLAY_SOURCE_CONTENT;
-    for (const char* part :
-         {"build.json", "sprites.json", "sounds.json", "scenes", "templates", "clips"})
-        if (fs::exists(from / part))
-            fs::copy(from / part, content / part, fs::copy_options::recursive);
-    std::ofstream(content / file) << text;
-    park::app::Options options;
-    options.headless = true;
-    options.content = content.path().string();
-    options.dataDir = data.path().string();
-    options.logLevel = "error";
-    park::app::Session session(options);
-    const int status = session.validate();
-    problems = session.validationProblems();
-    return status;
+    apptest::ContentCopy content;
+    content.write(file, text);
+    apptest::Validation v = apptest::validate(content.path());
+    problems = std::move(v.problems);
+    return v.status;
 }
 
 } // namespace

@@ -5,32 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Session.h"
-#include "engine/testing/TempFolder.h"
+#include "tests/app/ContentCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The shipped content with the balloon template (used by "Sample Scene") replaced.
 std::vector<std::string> problemsWithBalloon(const std::string& balloon, int& status) {
-    engine::harness::TempFolder content;
-    const fs::path from = PARKPLAY_SOURCE_CONTENT;
-    for (const char* part :
-         {"build.json", "sprites.json", "sounds.json", "scenes", "templates", "clips"})
-        if (fs::exists(from / part))
-            fs::copy(from / part, content.path() / part, fs::copy_options::recursive);
-    std::ofstream(content.path() / "templates" / "Balloon.json") << balloon;
-
-    engine::harness::TempFolder data;
-    park::app::Options options;
-    options.headless = true;
-    options.content = content.path().string();
-    options.dataDir = data.path().string();
-    options.logLevel = "error";
-    park::app::Session session(options);
-    status = session.validate();
-    return session.validationProblems();
+    apptest::ContentCopy content;
+    content.write("templates/Balloon.json", balloon);
+    apptest::Validation v = apptest::validate(content.path());
+    status = v.status;
+    return v.problems;
 }
 
 TEST(Validate, ABrokenTemplateIsAProblemOfTheSceneThatUsesIt) {

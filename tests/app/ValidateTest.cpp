@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/Session.h"
-#include "engine/testing/TempFolder.h"
+#include "tests/app/ContentCopy.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // The object at a path of names in a scene document.
@@ -39,33 +37,21 @@ Json& componentOf(Json& object, const std::string& type) {
 class BrokenContent {
 public:
     explicit BrokenContent(const std::function<void(Json&)>& breakScene) {
-        const fs::path from = PARKPLAY_SOURCE_CONTENT;
-        for (const char* part :
-             {"build.json", "sprites.json", "sounds.json", "scenes", "templates", "clips"})
-            if (fs::exists(from / part))
-                fs::copy(from / part, folder_ / part, fs::copy_options::recursive);
-        const fs::path scene = folder_ / "scenes" / "Main Scene.json";
-        std::ifstream in(scene);
+        std::ifstream in(content_ / "scenes" / "Main Scene.json");
         Json doc = Json::parse(in, nullptr, true, true);
         breakScene(doc);
-        std::ofstream(scene) << doc.dump(2);
+        content_.write("scenes/Main Scene.json", doc.dump(2));
     }
-    std::string path() const { return folder_.path().string(); }
+    std::string path() const { return content_.path(); }
 
 private:
-    engine::harness::TempFolder folder_;
+    apptest::ContentCopy content_;
 };
 
 std::vector<std::string> problemsOf(const std::string& content, int* status = nullptr) {
-    engine::harness::TempFolder data;
-    park::app::Options options;
-    options.headless = true;
-    options.content = content;
-    options.dataDir = data.path().string();
-    options.logLevel = "error";
-    park::app::Session session(options);
-    if (status) *status = session.validate();
-    return session.validationProblems();
+    apptest::Validation v = apptest::validate(content);
+    if (status) *status = v.status;
+    return v.problems;
 }
 
 TEST(Validate, TheShippedScenesKeepEveryContract) {
