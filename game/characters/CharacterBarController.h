@@ -1,0 +1,95 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneInstance.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+
+namespace park {
+
+// The sliding panel of a pretend-play scene's cast: a bar below the view whose children are
+// standing points, one character each. The panel button slides it up (the view moves up with
+// it) and the characters grow and can be dragged out; a character dropped on the bar stands
+// on the nearest free point; a bar wider than the view scrolls under the finger.
+class CharacterBarController : public engine::Behaviour,
+                               public engine::SceneInstance<CharacterBarController> {
+    ENGINE_COMPONENT(CharacterBarController, engine::Behaviour)
+
+    // Widen the bar to the view at start, so it cannot scroll; cleared once applied.
+    bool isScrollingOff = false;
+    // From the end of an opening to the end of the next closing.
+    bool isCharacterPanelOpen = false;
+    bool isAutoGetStandingPoints = false;
+    // Left to right; a point holds at most one character as its child.
+    std::vector<engine::Ref<engine::Transform>> arrayOfStandingPoints;
+    // A character's scale in the open panel, and its play size in the scene.
+    float CharacterScalingUpFactor = 0.7f;
+    float CharacterScalingDownFactor = 0.1f;
+    bool MakeScalingUpFactor_CharacterScale = false;
+    // The panel button that opens and closes the panel.
+    engine::Ref<engine::Transform> characterPanelTransform;
+    float ButtonYPositionWithHiddenPanel = 0.0f;
+    float ButtonYPositionWithShowingPanel = 0.0f;
+    // Taken from the bar's own object at start.
+    engine::Ref<engine::SpriteRenderer> myBarRenderer;
+
+    void OpenPanel();
+    void ClosePanel();
+    void PanelButtonFunction();
+    // The nearest free standing point (every taken point counts as 100 away; 0 when all are).
+    int FindTheNearestChild_WithoutParent(engine::Transform& objectDragged);
+    void CalculatePositionsData();
+    void OnTouchBegin(engine::vec3 mosPosition);
+    void OnTouchMoved();
+    void OnTouchEnded();
+
+    void onCreate() override;
+    void onStart() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    static void contract(const CharacterBarController& self, engine::SceneContract& need);
+
+    template <class V>
+    static void describe(V& v) {
+        v("isScrollingOff", &CharacterBarController::isScrollingOff);
+        v("isAutoGetStandingPoints", &CharacterBarController::isAutoGetStandingPoints);
+        v("arrayOfStandingPoints", &CharacterBarController::arrayOfStandingPoints);
+        v("CharacterScalingUpFactor", &CharacterBarController::CharacterScalingUpFactor,
+          engine::ranges::scale);
+        v("CharacterScalingDownFactor", &CharacterBarController::CharacterScalingDownFactor,
+          engine::ranges::scale);
+        v("MakeScalingUpFactor_CharacterScale",
+          &CharacterBarController::MakeScalingUpFactor_CharacterScale);
+        v("characterPanelTransform", &CharacterBarController::characterPanelTransform);
+        v("ButtonYPositionWithHiddenPanel", &CharacterBarController::ButtonYPositionWithHiddenPanel,
+          engine::ranges::position);
+        v("ButtonYPositionWithShowingPanel",
+          &CharacterBarController::ButtonYPositionWithShowingPanel, engine::ranges::position);
+    }
+
+private:
+    int FindTheNearestChildPoint(engine::Transform& objectDragged);
+    void SetPanelRelatedSettings();
+
+    engine::Ref<engine::ui::Button> characterPanelButton;
+    engine::Ref<engine::Camera> myCamera;
+    bool stop = true;
+    engine::vec3 location{0.0f};
+    bool onTouchMove = false;
+    float panelHeight = 0.0f;
+    float originalPositionY = 0.0f;
+    float cameraInitPositionY = 0.0f;
+    float minimum_CameraX = 0.0f;
+    float maximum_CameraX = 0.0f;
+    engine::vec3 TouchStartingPosition{0.0f};
+    engine::vec3 currentTouchPosition{0.0f};
+    engine::vec3 PanelStartingPostion{0.0f};
+};
+
+} // namespace park
