@@ -30,6 +30,7 @@ struct CharacterLook {
     // A standing point of a panel, say; the character is then in the panel.
     Transform* parent = nullptr;
     bool autoGetParts = false;
+    std::vector<std::string> clips{"Idle", "Held", "Seated"};
 };
 
 // A built character and the parts tests reach for.
@@ -63,7 +64,8 @@ struct CharacterKit {
     }
 
     // A character standing at `at`: Hip > Spine > arms > hands > "Point", the drawn parts under
-    // "SpriteMeshes", an animator with "Idle", "Held" and "Seated", a box collider.
+    // "SpriteMeshes", an animator (with "Idle", "Held" and "Seated" unless the look says
+    // otherwise), a box collider.
     Figure character(const std::string& name, vec2 at, const Look& look = {}) {
         Figure f;
         SceneObject& root = tw_.object(name, look.parent);
@@ -74,7 +76,7 @@ struct CharacterKit {
         root.transform().setLocalScale(look.scale);
         root.addComponent<BoxCollider>().setSize(look.collider);
         f.animator = &root.addComponent<Animator>();
-        f.animator->setClips({"Idle", "Held", "Seated"});
+        f.animator->setClips(look.clips);
 
         SceneObject& hip = child("Hip", root, {0, 0.8f});
         SceneObject& spine = child("Spine", hip, {0, 0.4f});
