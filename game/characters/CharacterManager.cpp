@@ -298,7 +298,7 @@ void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
         sort(*other);
     }
     // A character whose collider the query missed still leaves the drag layer.
-    if (!sortedSelf) sort(*this);
+    if (!sortedSelf && !isInCharacterBar) sort(*this);
 }
 
 void CharacterManager::ResetMyCharacter() {

@@ -272,3 +272,50 @@ TEST_F(CharacterDropTest, ASecondFailureInARowLeavesItAtTheStartAndTheNextDropTr
     dropAt(boy, {5, 2}, {-3, 1});
     EXPECT_EQ(tw.logs().count("Resetting the Character Position."), 4) << "settles once again";
 }
+
+TEST_F(CharacterDropTest, ASeatStraightBelowTakesItToo) {
+    PlacingObjectData& bench = area("Bench", {0, -2}, {2, 1}, 1);
+    Figure boy = character("Boy", {-6, 3}, {.originalScale = {0.9f, 0.9f, 1}});
+    allow(boy, {&bench});
+    tw.frame();
+    dropAt(boy, {0.2f, 2}, {-6, 3});
+    EXPECT_EQ(boy.transform().parent(), point(bench, 0));
+    EXPECT_EQ(boy.transform().localScale(), vec3(0.9f, 0.9f, 1));
+    tw.seconds(0.3);
+    EXPECT_NEAR(pos(*boy.root).y, -2.0f, 1e-4f);
+}
+
+TEST_F(CharacterDropTest, WithNoFloorInReachItStaysWhereItWasLetGoButLeavesTheDragLayer) {
+    ground("Deep", {0, -120}, {20, 1}); // below, but 100 or more away
+    struct Case {
+        const char* name;
+        bool itemDrivesIt;
+    };
+    const Case cases[] = {{"after the downward test", false}, {"standing only", true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figure boy = character("Boy" + std::to_string(n++), {-6, 3}, {.collider = {0.2f, 0.2f}});
+        tw.frame();
+        boy->isAllowToChangeAnimation = !c.itemDrivesIt;
+        boy.body->setSortingLayer("Drag_Layer");
+        dropAt(boy, {0, 2}, {-6, 3});
+        tw.seconds(0.6);
+        EXPECT_EQ(pos(*boy.root), vec3(0, 2, 0));
+        EXPECT_EQ(boy.layer(), "Default");
+        EXPECT_EQ(boy.lowest(), 10 + 42 * CharacterManager::depthOrder(2.0f));
+        EXPECT_EQ(tw.logs().count("Resetting the Character Position."), 0);
+        tw->destroyNow(*boy.root);
+    }
+}
+
+TEST_F(CharacterDropTest, APanelWithoutStandingPointsSendsAPanelDragBackToWhereItBegan) {
+    panel({-4, -4.5f}, 0);
+    Figure boy = character("Boy", {-4, -4.5f});
+    tw.frame();
+    dropAt(boy, {5, 2}, {-4, -4.5f});
+    EXPECT_EQ(boy.transform().parent(), nullptr);
+    EXPECT_EQ(pos(*boy.root), vec3(-4, -4.5f, 0));
+    EXPECT_FALSE(boy->isInCharacterBar);
+    EXPECT_TRUE(tw.logs().containsError("the panel has no standing point"));
+}
