@@ -1,15 +1,15 @@
-// A child let loose on the park square: thousands of random taps and drags all over the screen.
-// After every drop has settled, every item must still exist and be somewhere it may be: on a
-// placement point of its own (never two on one point), inside an area without points, on a
-// floor, or back at its start place. The same on a small fixture scene whose shelf has no floor
-// below it, where an item going home to a full shelf stays on its start point.
+// A child let loose on the park square: thousands of random taps and drags all over the screen,
+// taps on the panel button, and fingers that go for a character, an item or a cloth and put it
+// somewhere. After every drop has settled, every item must still exist and be somewhere it may
+// be: on a placement point of its own (never two on one point), inside an area without points,
+// on a floor, in a hand, or back at its start place; every character stands in the panel or
+// is in the scene on a seat or a floor; and the dresses and shoes in play, worn or lying about,
+// are the ones the scene began with. The same on small fixture scenes: a shelf with no floor
+// below it, where an item going home to a full shelf stays on its start point; and a small
+// cast with a panel, a bench, clothes, shoes and a snack.
 
-#include <array>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,298 +17,187 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include "app/Options.h"
-#include "app/Session.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/ObjectPath.h"
-#include "engine/testing/TempFolder.h"
-#include "engine/tween/Tween.h"
-#include "game/input/ItemMover.h"
-#include "game/interaction/Interactable.h"
-#include "game/interaction/PlacingObjectData.h"
+#include "tests/game/scenario/SoakRun.h"
 
 namespace {
 
 using namespace engine;
+using soak::Item;
+using soak::Place;
+using soak::SoakRun;
+using soak::Tally;
 
-// The start place of an item is kept by the item itself, out of public reach.
-struct StartPlace : park::Interactable {
-    static Transform* of(const park::Interactable& item) {
-        return (item.*(&StartPlace::initParent)).get();
-    }
+struct SoakStats {
+    Tally tally{};
+    int itemDrags = 0;
+    int characterDrags = 0;
+    int dressings = 0;
+    int panelToggles = 0;
+    // Actions after which some character wore something else.
+    int changesOfClothes = 0;
+    int openChecks = 0; // checks made with the panel open
 };
 
-struct Item {
-    Ref<SceneObject> object;
-    std::string name;
-    Transform* loadParent = nullptr; // where it was authored
-};
-
-enum class Place { Start, Point, Area, Floor, Hidden, Count };
-const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden"};
-
-class SoakRun {
-public:
-    explicit SoakRun(const char* content = PARKPLAY_SOURCE_CONTENT) {
-        park::app::Options options;
-        options.headless = true;
-        options.content = content;
-        options.dataDir = data_.path().string();
-        options.logLevel = "error";
-        options.seed = 2024;
-        session_ = std::make_unique<park::app::Session>(options);
-        auto source = std::make_unique<ScriptedInput>();
-        input_ = source.get();
-        session_->world().module<Input>().setSource(std::move(source));
-    }
-
-    bool start(const std::string& scene = "Main Scene") {
-        if (!session_->ready() || !session_->start(scene)) return false;
-        for (const auto& root : session_->world().scene().roots())
-            collect(*root);
-        // The lockers settle their contents two seconds in.
-        frames(150);
-        return true;
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            session_->frame();
-        frameCount_ += n;
-    }
-
-    void tap(vec2 at) {
-        input_->fingerDown(0, at);
-        frames(1);
-        input_->fingerUp(0, at);
-        frames(1);
-    }
-
-    void drag(vec2 from, vec2 to, int steps) {
-        input_->fingerDown(0, from);
-        frames(2);
-        for (int k = 1; k <= steps; ++k) {
-            input_->fingerMove(0, glm::mix(from, to, float(k) / float(steps)));
-            frames(1);
+// What every character wears, to tell when a swap has happened.
+std::vector<int> outfits(const SoakRun& run) {
+    std::vector<int> out;
+    for (const Item& item : run.characters())
+        if (const SceneObject* o = item.object.get()) {
+            const auto* c = o->getComponent<park::CharacterManager>();
+            out.push_back(c->currentDressNumber);
+            out.push_back(c->currentShoeNumber);
         }
-        input_->fingerUp(0, to);
-        frames(1);
-    }
+    return out;
+}
 
-    // Frames until the release has been handled and no item is still sliding, falling or
-    // shrinking away; false when that never happens.
-    bool settle() {
-        frames(7);
-        for (int waited = 0; waited < 10 * 60; ++waited) {
-            if (!park::ItemMover::selectedItem && !anyItemMoving()) return true;
-            frames(1);
-        }
-        return false;
-    }
+template <class T>
+const T& pick(const std::vector<T>& from, std::mt19937& random) {
+    return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+}
 
-    // "" when every item is where it may be, else what is wrong.
-    std::string problems(std::array<int, std::size_t(Place::Count)>& tally) const {
-        std::string out;
-        std::map<const Transform*, std::pair<const SceneObject*, const park::Interactable*>> taken;
-        for (const Item& item : items_) {
-            SceneObject* o = item.object.get();
-            if (!o || o->isDestroyed()) {
-                out += fmt::format("{} is gone; ", item.name);
-                continue;
-            }
-            const auto* interactable = o->getComponent<park::Interactable>();
-            const Transform* parent = o->transform().parent();
-            if (parent && points_.count(parent)) {
-                const auto other = taken.find(parent);
-                // Home to a full place with no floor below, an item stays on its start point.
-                const bool home =
-                    sharedStartPoints_ && (atStart(*o, *interactable) ||
-                                           (other != taken.end() &&
-                                            atStart(*other->second.first, *other->second.second)));
-                if (other != taken.end() && !home)
-                    out +=
-                        fmt::format("{} and {} share the point {}; ", other->second.first->name(),
-                                    item.name, paths::of(parent->object()));
-                taken[parent] = {o, interactable};
-            }
-            const std::string where = whereIs(*o, *interactable, item, tally);
-            if (!where.empty()) out += where + "; ";
-        }
-        return out;
-    }
-
-    void allowSharedStartPoints() { sharedStartPoints_ = true; }
-    // Where an object of the scene is now, on the screen; the origin when it is not found.
-    vec2 screenPointOf(const std::string& path) const {
-        const paths::Found f = paths::resolve(path, session_->world());
-        return f.object ? camera()->worldToScreen(f.object->transform().position()) : vec2(0.0f);
-    }
-    SceneObject* find(const std::string& path) const {
-        return paths::resolve(path, session_->world()).object;
-    }
-
-    Camera* camera() const { return Camera::main(); }
-    const std::vector<Item>& items() const { return items_; }
-    long frameCount() const { return frameCount_; }
-
-private:
-    void collect(SceneObject& o) {
-        if (o.getComponent<park::Interactable>())
-            items_.push_back({Ref<SceneObject>(&o), o.name(), o.transform().parent()});
-        if (auto* area = o.getComponent<park::PlacingObjectData>()) {
-            if (area->arrayOfPoints.empty()) pointless_.insert(&o.transform());
-            for (const auto& p : area->arrayOfPoints)
-                if (p) points_.insert(p.get());
-        }
-        if (o.tag() == "Ground")
-            if (auto* c = o.getComponent<Collider>()) floors_.push_back(Ref<Collider>(c));
-        Transform& t = o.transform();
-        for (int i = 0; i < t.childCount(); ++i)
-            collect(t.child(i)->object());
-    }
-
-    bool anyItemMoving() const {
-        for (const Item& item : items_)
-            if (SceneObject* o = item.object.get(); o && tween::isTweening(*o)) return true;
-        return false;
-    }
-
-    std::string whereIs(const SceneObject& o, const park::Interactable& interactable,
-                        const Item& item, std::array<int, std::size_t(Place::Count)>& tally) const {
-        const Transform& t = o.transform();
-        const Transform* parent = t.parent();
-        const vec3 p = t.position();
-        auto count = [&](Place place) {
-            ++tally[std::size_t(place)];
-            return std::string();
-        };
-        for (const Renderer* part : interactable.parts())
-            if (part->sortingLayer() != "Default")
-                return fmt::format("{} is still drawn on \"{}\"", item.name, part->sortingLayer());
-        if (!o.activeSelf()) {
-            // Only a generator's stock waits hidden, where it was authored.
-            if (parent == item.loadParent) return count(Place::Hidden);
-            return fmt::format("{} is hidden away from its stock", item.name);
-        }
-        if (t.localScale().x < 0.05f) return fmt::format("{} has shrunk to nothing", item.name);
-        if (atStart(o, interactable)) return count(Place::Start);
-        if (parent && points_.count(parent)) {
-            if (glm::distance(vec2(p), vec2(parent->position())) > 0.01f)
-                return fmt::format("{} is off its point by {:.3f}", item.name,
-                                   glm::distance(vec2(p), vec2(parent->position())));
-            return count(Place::Point);
-        }
-        if (parent && pointless_.count(parent)) {
-            const auto* c = parent->object().getComponent<Collider>();
-            if (c && !inside(c->bounds(), vec2(p), kNear))
-                return fmt::format("{} lies outside its area {}", item.name,
-                                   paths::of(parent->object()));
-            return count(Place::Area);
-        }
-        if (!parent) {
-            for (const auto& floor : floors_) {
-                const Collider* c = floor.get();
-                if (!c) continue;
-                const Bounds2D b = c->bounds();
-                const bool onTop = std::abs(p.y - b.max().y) < 0.01f && p.x >= b.min().x - kNear &&
-                                   p.x <= b.max().x + kNear;
-                if (onTop || inside(b, vec2(p), kNear)) return count(Place::Floor);
-            }
-            return fmt::format("{} hangs in the air at ({:.2f}, {:.2f})", item.name, p.x, p.y);
-        }
-        return fmt::format("{} ended up under {}", item.name, paths::of(parent->object()));
-    }
-
-    static bool atStart(const SceneObject& o, const park::Interactable& interactable) {
-        const Transform& t = o.transform();
-        return t.parent() && t.parent() == StartPlace::of(interactable) &&
-               glm::distance(t.localPosition(), interactable.originalPosition) < 0.01f;
-    }
-
-    static bool inside(const Bounds2D& b, vec2 p, float margin) {
-        return p.x >= b.min().x - margin && p.x <= b.max().x + margin &&
-               p.y >= b.min().y - margin && p.y <= b.max().y + margin;
-    }
-
-    // The landing test reaches a quarter of an item's width around it.
-    static constexpr float kNear = 0.45f;
-
-    harness::TempFolder data_;
-    std::unique_ptr<park::app::Session> session_;
-    ScriptedInput* input_ = nullptr;
-    std::vector<Item> items_;
-    std::set<const Transform*> points_;
-    std::set<const Transform*> pointless_;
-    std::vector<Ref<Collider>> floors_;
-    long frameCount_ = 0;
-    bool sharedStartPoints_ = false;
-};
-
-// Random taps and drags on `run`, each followed by the check that every item is where it may
-// be; a failure names the last few actions. The tally of where the items were found.
-std::array<int, std::size_t(Place::Count)> soak(SoakRun& run, int actions, unsigned seed,
-                                                int& itemDrags) {
+// Random taps, drags and panel toggles on `run`, each followed by the check that everything is
+// where it may be; a failure names the last few actions.
+SoakStats soak(SoakRun& run, int actions, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> x(0.0f, 1920.0f), y(0.0f, 1080.0f);
     std::uniform_int_distribution<int> steps(3, 40);
-    std::uniform_int_distribution<std::size_t> anyItem(0, run.items().size() - 1);
-    std::array<int, std::size_t(Place::Count)> tally{};
+    SoakStats stats;
     // The last few actions, to tell how a failure came about.
     std::vector<std::string> history;
+    std::vector<int> worn = outfits(run);
+
+    auto at = [](vec2 p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); };
+    auto dragItem = [&](const Item& item, vec2 to, const std::string& onto) {
+        SceneObject* o = item.object.get();
+        if (!o) return fmt::format("drag {}, which is gone", item.name);
+        const vec2 from = run.grip(*o);
+        run.drag(from, to, steps(random));
+        return fmt::format("drag {} from {} to {}{}", item.name, at(from), at(to), onto);
+    };
 
     for (int action = 0; action < actions; ++action) {
         const vec2 to{x(random), y(random)};
         std::string what;
-        switch (random() % 3) {
+        int kind = int(random() % 12);
+        // The characters a finger can reach: in the scene, or in the panel while it is open.
+        std::vector<Item> reachable;
+        for (const Item& c : run.characters())
+            if (const SceneObject* o = c.object.get();
+                o &&
+                (!o->getComponent<park::CharacterManager>()->isInCharacterBar || run.panelOpen()))
+                reachable.push_back(c);
+        // A scene without a cast or a panel, or with its cast out of reach: those actions go
+        // for items instead.
+        if ((kind == 4 && !run.panelButton()) ||
+            ((kind == 5 || kind == 6 || kind == 7) && reachable.empty()) ||
+            (kind == 7 && run.wearables().empty()))
+            kind = 9;
+        switch (kind) {
         case 0:
+        case 1:
             run.tap(to);
-            what = fmt::format("tap ({:.0f}, {:.0f})", to.x, to.y);
+            what = fmt::format("tap {}", at(to));
             break;
-        case 1: {
+        case 2:
+        case 3: {
             const vec2 from{x(random), y(random)};
             run.drag(from, to, steps(random));
-            what = fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x,
-                               to.y);
+            what = fmt::format("drag {} to {}", at(from), at(to));
             break;
         }
-        default: {
-            // A finger that goes for an item, wherever it lies now.
-            const Item& item = run.items()[anyItem(random)];
-            SceneObject* o = item.object.get();
-            if (!o) break;
-            const vec2 from = run.camera()->worldToScreen(o->transform().position());
-            run.drag(from, to, steps(random));
-            ++itemDrags;
-            what = fmt::format("drag {} from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", item.name,
-                               from.x, from.y, to.x, to.y);
+        case 4:
+            run.tapPanelButton();
+            ++stats.panelToggles;
+            what = fmt::format("tap the panel button (the panel was {})",
+                               run.panelOpen() ? "open" : "not open");
+            break;
+        case 5:
+        case 6: {
+            // A finger that goes for a character, in the panel or in the scene, and puts it on
+            // a seat, onto the panel's bar, or anywhere.
+            const Item& character = pick(reachable, random);
+            const int where = int(random() % 3);
+            vec2 target = to;
+            std::string onto;
+            if (where == 0 && !run.seats().empty()) {
+                const Transform* seat = pick(run.seats(), random);
+                target = run.camera()->worldToScreen(seat->position());
+                onto = fmt::format(" (the seat {})", paths::of(seat->object()));
+            } else if (where == 1 && run.bar() && !run.bar()->arrayOfStandingPoints.empty()) {
+                const auto& point = pick(run.bar()->arrayOfStandingPoints, random);
+                if (point) target = run.camera()->worldToScreen(point->position());
+                onto = " (a standing point of the panel)";
+            }
+            what = dragItem(character, target, onto);
+            ++stats.characterDrags;
             break;
         }
+        case 7: {
+            // A cloth or a pair of shoes dropped on a character.
+            const Item& wearable = pick(run.wearables(), random);
+            const Item& character = pick(reachable, random);
+            const SceneObject* c = character.object.get();
+            what = dragItem(wearable, c ? run.grip(*c) : to, " (on " + character.name + ")");
+            ++stats.dressings;
+            break;
+        }
+        case 8: {
+            // An item put into one of the places it may go: a shelf, a seat, a hand.
+            const Item& item = pick(run.items(), random);
+            const SceneObject* o = item.object.get();
+            const auto* interactable = o ? o->getComponent<park::Interactable>() : nullptr;
+            vec2 target = to;
+            std::string onto;
+            if (interactable && !interactable->arrayOfAreasToCollideWith.empty()) {
+                const auto& area = pick(interactable->arrayOfAreasToCollideWith, random);
+                if (area) {
+                    target = run.camera()->worldToScreen(vec3(area->bounds().center(), 0.0f));
+                    onto = fmt::format(" (into {})", paths::of(area->object()));
+                }
+            }
+            what = dragItem(item, target, onto);
+            ++stats.itemDrags;
+            break;
+        }
+        default:
+            what = dragItem(pick(run.items(), random), to, "");
+            ++stats.itemDrags;
+            break;
         }
         history.push_back(fmt::format("{}: {}", action, what));
         if (history.size() > 6) history.erase(history.begin());
-        EXPECT_TRUE(run.settle()) << "an item never came to rest after\n"
+        EXPECT_TRUE(run.settle()) << "something never came to rest after\n"
                                   << fmt::format("{}", fmt::join(history, "\n"));
-        std::array<int, std::size_t(Place::Count)> now{};
+        Tally now{};
         const std::string wrong = run.problems(now);
         EXPECT_EQ(wrong, "") << "after\n" << fmt::format("{}", fmt::join(history, "\n"));
         if (::testing::Test::HasFailure()) break;
         for (std::size_t k = 0; k < now.size(); ++k)
-            tally[k] += now[k];
+            stats.tally[k] += now[k];
+        if (run.panelOpen()) ++stats.openChecks;
+        if (const std::vector<int> w = outfits(run); w != worn) {
+            ++stats.changesOfClothes;
+            worn = w;
+        }
     }
-    return tally;
+    return stats;
 }
 
-std::string summary(const std::array<int, std::size_t(Place::Count)>& tally) {
-    std::string out;
-    for (std::size_t k = 0; k < tally.size(); ++k)
-        out += fmt::format(" {} {},", kPlaceNames[k], tally[k]);
+std::string summary(const SoakStats& stats) {
+    std::string out = fmt::format("{} aimed at items, {} at characters, {} dressings, {} panel "
+                                  "toggles, {} checks with the panel open, {} changes of clothes; "
+                                  "found:",
+                                  stats.itemDrags, stats.characterDrags, stats.dressings,
+                                  stats.panelToggles, stats.openChecks, stats.changesOfClothes);
+    for (std::size_t k = 0; k < stats.tally.size(); ++k)
+        out += fmt::format(" {} {},", soak::kPlaceNames[k], stats.tally[k]);
     return out;
+}
+
+void expectNoErrors(const log::Capture& logs) {
+    for (const log::Line& line : logs.lines())
+        EXPECT_NE(line.level, log::Level::Error) << line.text;
 }
 
 TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
@@ -317,18 +206,17 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
     ASSERT_TRUE(run.start());
     ASSERT_GE(run.items().size(), 12u);
 
-    int itemDrags = 0;
-    const auto tally = soak(run, 2000, 7, itemDrags);
+    const SoakStats stats = soak(run, 2000, 7);
     ASSERT_FALSE(::testing::Test::HasFailure());
 
     // The log heard the game (its drop diagnostics), and nothing the scene asks for was missing
     // or refused along the way.
     ASSERT_GT(logs.count("Object is dragged inside an area"), 0);
-    for (const log::Line& line : logs.lines())
-        EXPECT_NE(line.level, log::Level::Error) << line.text;
+    expectNoErrors(logs);
 
-    std::printf("soak: 2000 actions (%d aimed at items), %ld frames; item checks:%s\n", itemDrags,
-                run.frameCount(), summary(tally).c_str());
+    std::printf("soak: 2000 actions on %zu items and %zu characters, %ld frames; %s\n",
+                run.items().size(), run.characters().size(), run.frameCount(),
+                summary(stats).c_str());
 }
 
 TEST(FullShelfSoak, AnItemGoingHomeToAFullShelfWithNoFloorBelowStaysOnItsStartPoint) {
@@ -350,16 +238,40 @@ TEST(FullShelfSoak, AnItemGoingHomeToAFullShelfWithNoFloorBelowStaysOnItsStartPo
     run.drag(run.screenPointOf("Cup"), run.camera()->worldToScreen({-8, 3, 0}), 10);
     ASSERT_TRUE(run.settle());
     EXPECT_NE(run.find("Shelf/Top/Point[0]/Cup"), nullptr) << "back on its start point";
-    std::array<int, std::size_t(Place::Count)> now{};
+    Tally now{};
     EXPECT_EQ(run.problems(now), "");
 
-    int itemDrags = 0;
-    const auto tally = soak(run, 500, 11, itemDrags);
+    const SoakStats stats = soak(run, 500, 11);
     ASSERT_FALSE(::testing::Test::HasFailure());
-    for (const log::Line& line : logs.lines())
-        EXPECT_NE(line.level, log::Level::Error) << line.text;
-    std::printf("soak on a full shelf: 500 actions (%d aimed at items); item checks:%s\n",
-                itemDrags, summary(tally).c_str());
+    expectNoErrors(logs);
+    std::printf("soak on a full shelf: 500 actions; %s\n", summary(stats).c_str());
+}
+
+// The small cast: the checks hold through a child's play, and the play reaches everything the
+// checks are about (the panel opens, characters sit, stand and go back, hands hold the snack,
+// clothes and shoes change hands).
+TEST(DressUpSoak, RandomPlayWithTheCastLosesNoCharacterAndNoVariant) {
+    log::Capture logs;
+    SoakRun run(PARKPLAY_TEST_FIXTURES "/soak");
+    ASSERT_TRUE(run.start("Dress Up"));
+    ASSERT_EQ(run.characters().size(), 3u);
+    ASSERT_EQ(run.wearables().size(), 3u);
+    ASSERT_NE(run.bar(), nullptr);
+    Tally now{};
+    ASSERT_EQ(run.problems(now), "") << "as the scene begins";
+    ASSERT_EQ(now[std::size_t(Place::Panel)], 3);
+
+    const SoakStats stats = soak(run, 2000, 5);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    expectNoErrors(logs);
+    std::printf("soak on the small cast: 2000 actions, %ld frames; %s\n", run.frameCount(),
+                summary(stats).c_str());
+
+    EXPECT_GT(stats.openChecks, 0) << "the panel button opens the panel";
+    for (const Place place : {Place::Panel, Place::Seated, Place::Standing, Place::Hand})
+        EXPECT_GT(stats.tally[std::size_t(place)], 0)
+            << "no character or snack was ever found " << soak::kPlaceNames[std::size_t(place)];
+    EXPECT_GT(stats.changesOfClothes, 0) << "no cloth or shoe pair ever changed hands";
 }
 
 } // namespace
