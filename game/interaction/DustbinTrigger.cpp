@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneContract.h"
 #include "engine/tween/Tween.h"
 #include "game/input/ItemMover.h"
@@ -16,6 +17,15 @@ namespace {
 const engine::vec3 kMouth{2.821f, -0.285f, 0.0f};
 constexpr float kFly = 0.5f;
 constexpr float kShrink = 1.0f;
+
+// Items are plain colliders moved by hand, and two plain colliders never report touching: the
+// trigger rides a body that keeps still.
+void needStillBody(engine::SceneContract& need) {
+    if (auto* body =
+            need.component<engine::RigidBody>("so that items entering its trigger are heard"))
+        need.require(body->bodyType() != engine::RigidBody::BodyType::Dynamic,
+                     "its RigidBody to be Kinematic or Static, so that it stays where it is");
+}
 
 } // namespace
 
@@ -51,6 +61,7 @@ void DustbinTrigger::swallow(engine::SceneObject& o) {
 void DustbinTrigger::contract(const DustbinTrigger&, engine::SceneContract& need) {
     if (auto* c = need.component<engine::Collider>("the trigger that takes plates and glasses"))
         need.require(c->isTrigger(), "its collider to be a trigger");
+    needStillBody(need);
 }
 
 } // namespace park

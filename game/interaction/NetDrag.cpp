@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneContract.h"
 #include "game/input/ItemMover.h"
@@ -15,6 +16,15 @@ namespace {
 
 bool isPlateOrGlass(const engine::SceneObject& o) {
     return o.name() == "plate" || o.name() == "glass";
+}
+
+// Items are plain colliders moved by hand, and two plain colliders never report touching: the
+// trigger rides a body that keeps still.
+void needStillBody(engine::SceneContract& need) {
+    if (auto* body =
+            need.component<engine::RigidBody>("so that items entering its trigger are heard"))
+        need.require(body->bodyType() != engine::RigidBody::BodyType::Dynamic,
+                     "its RigidBody to be Kinematic or Static, so that it stays where it is");
 }
 
 } // namespace
@@ -52,6 +62,7 @@ void NetDrag::onTriggerBegin(engine::Collider& other) {
 void NetDrag::contract(const NetDrag&, engine::SceneContract& need) {
     need.component<PlacingObjectData>("whose placed items it answers");
     need.component<engine::Collider>("the trigger that plates and glasses touch");
+    needStillBody(need);
 }
 
 } // namespace park
