@@ -25,6 +25,7 @@ constexpr float kTurnRate = 10.0f;
 
 void HingeMachinesObjects::onPress() {
     TouchClaim::claim();
+    pressed_ = true;
     if (IK_CCD) offset = transform().position() - IK_CCD->position();
 }
 
@@ -48,7 +49,13 @@ void HingeMachinesObjects::onDrag() {
 }
 
 void HingeMachinesObjects::onRelease() {
+    if (!pressed_) return;
+    pressed_ = false;
     TouchClaim::release();
+}
+
+void HingeMachinesObjects::onDisable() {
+    if (pressed_) onRelease();
 }
 
 void HingeMachinesObjects::contract(const HingeMachinesObjects& self, engine::SceneContract& need) {

@@ -111,6 +111,20 @@ TEST_F(HingeMachinesObjectsTest, TheBucketTurnsASixthOfTheWayToItsFocusEachFrame
     }
 }
 
+TEST_F(HingeMachinesObjectsTest, APartTakenAwayMidPressGivesTheCameraBack) {
+    tw.touchDown(0, px({2, 0}));
+    tw.frame();
+    ASSERT_TRUE(park::TouchClaim::claimed());
+    bucket->setActive(false);
+    EXPECT_FALSE(park::TouchClaim::claimed());
+    bucket->setActive(true);
+    tw.touchMove(0, px({1, 1}));
+    tw.frame();
+    tw.touchUp(0);
+    tw.frame();
+    EXPECT_FALSE(park::TouchClaim::claimed());
+}
+
 TEST_F(HingeMachinesObjectsTest, TheContractAsksForItsColliderItsTargetAndTheCamera) {
     SceneObject& o = tw.object("Loose");
     o.setActive(false);
