@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/interaction/AttacherObjects.h"
 #include "game/interaction/ThreadRenderer.h"
 #include "tests/game/interaction/EffectsFixture.h"
@@ -259,4 +260,29 @@ TEST_F(AttacherObjectsTest, TheContractAsksForTheSpriteTheEndsAndAThreadThatCanB
             EXPECT_TRUE(mentions(lines, part)) << part;
         tw->destroyNow(o);
     }
+}
+
+TEST_F(AttacherObjectsTest, AnAuthoredThreadItemMeetsItsContractAndIsTiedOnceInTheScene) {
+    SceneLoader loader(tw.world());
+    const auto roots = loader.loadText(R"({"objects": [
+        { "name": "Post", "position": [4, -4, 0] },
+        { "name": "Kite", "position": [4, 1, 0], "components": [
+            { "type": "SpriteRenderer", "sprite": "Box" },
+            { "type": "BoxCollider", "size": [1, 1] },
+            { "type": "AttacherObjects", "startingStaticPoint": "@/Post",
+              "endingMovingPoint": "@/Kite/Tail", "ThreadPrefab": "Thread",
+              "threadColor": "#3366ff", "threadWidth": 0.04 } ],
+          "children": [ { "name": "Tail", "position": [0, -0.5, 0] } ] } ]})",
+                                       "kite.json", tw->stagingRoot());
+    ASSERT_TRUE(loader.ok()) << loader.issues()[0].text();
+    for (const LoadIssue& i : checkContracts("kite.json", roots))
+        ADD_FAILURE() << i.text();
+    for (SceneObject* r : roots)
+        tw->moveToActiveScene(*r);
+    tw.frame();
+    auto* kite = roots[1]->getComponent<AttacherObjects>();
+    ASSERT_NE(kite->thread(), nullptr);
+    expectNear(line(*kite).points.front(), {4, -4, 0});
+    expectNear(line(*kite).points.back(), {4, 0.5f, 0});
+    EXPECT_FLOAT_EQ(line(*kite).startWidth, 0.04f);
 }
