@@ -3,6 +3,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/tween/Tween.h"
 #include "game/interaction/AttacherObjects.h"
 #include "game/interaction/ThreadRenderer.h"
 #include "tests/game/interaction/EffectsFixture.h"
@@ -126,6 +127,20 @@ TEST_F(AttacherObjectsTest, ResetByThePanelGoesHomeAndLeavesTheDragFlagAsItIs) {
     EXPECT_EQ(b.transform().localScale(), vec3(0.6f));
     EXPECT_NEAR(b.transform().localEulerAngles().z, 0.0f, 1e-3f);
     EXPECT_FALSE(b.isAllowToDrag);
+}
+
+TEST_F(AttacherObjectsTest, AnItemRemovedOnItsWayHomeTakesItsThreadAndEndsQuietly) {
+    AttacherObjects& b = balloon({-3, 0});
+    tw.frame();
+    Ref<ThreadRenderer> thread = b.thread();
+    drag({-3, 0}, {3, 3});
+    tw.seconds(0.15); // let go, sliding home
+    ASSERT_TRUE(engine::tween::isTweening(b.object()));
+    tw->destroyNow(b.object());
+    tw.seconds(0.5);
+    EXPECT_FALSE(thread);
+    EXPECT_EQ(park::ItemMover::selectedItem.get(), nullptr);
+    EXPECT_FALSE(tw.logs().containsError(""));
 }
 
 TEST_F(AttacherObjectsTest, WhereItLandsWhenLetGo) {
