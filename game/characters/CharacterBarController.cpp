@@ -89,6 +89,7 @@ void CharacterBarController::onStart() {
         if (characterPanelButton)
             characterPanelButton->clicked.add(this, &CharacterBarController::PanelButtonFunction);
     }
+    started_ = true;
     ClosePanel();
 }
 
@@ -188,6 +189,8 @@ void CharacterBarController::slideEnded(bool opening) {
 }
 
 void CharacterBarController::OpenPanel() {
+    // Before its start the rest heights are not known yet; the start closes the panel anyway.
+    if (!started_) return;
     stop = true;
     setButtonInteractable(false);
     TouchClaim::claim();
@@ -203,6 +206,7 @@ void CharacterBarController::OpenPanel() {
 }
 
 void CharacterBarController::ClosePanel() {
+    if (!started_) return;
     setButtonInteractable(false);
     TouchClaim::claim();
     stop = true;
@@ -296,14 +300,15 @@ void CharacterBarController::OnTouchEnded() {
     if (!item->compareTag("Character") && !item->compareTag("FemaleCharacter")) return;
     engine::SpriteRenderer* bar = myBarRenderer.get();
     if (!bar || !contains(*bar, item->transform().position())) return;
+    // Without a point to stand on the bar takes nothing: the character's own drop runs.
+    bool anyPoint = false;
+    for (const auto& p : arrayOfStandingPoints)
+        anyPoint = anyPoint || p;
+    if (!anyPoint) return;
+
     engine::Transform& t = item->transform();
     t.setParent(nullptr, true);
-    const int i = FindTheNearestChild_WithoutParent(t);
-    engine::Transform* point = i < static_cast<int>(arrayOfStandingPoints.size())
-                                   ? arrayOfStandingPoints[i].get()
-                                   : nullptr;
-    // Without a point to stand on the bar takes nothing: the character's own drop runs.
-    if (!point) return;
+    engine::Transform* point = arrayOfStandingPoints[FindTheNearestChild_WithoutParent(t)].get();
 
     ItemMover::selectedItem.reset();
     object().setLayer(engine::Layers::kDefault);

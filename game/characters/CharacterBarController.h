@@ -107,6 +107,7 @@ private:
     engine::vec3 TouchStartingPosition{0.0f};
     engine::vec3 currentTouchPosition{0.0f};
     engine::vec3 PanelStartingPostion{0.0f};
+    bool started_ = false;
     // The tweens of the opening or closing in progress.
     std::vector<engine::tween::Handle> slide_;
 };
