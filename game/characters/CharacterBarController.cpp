@@ -371,7 +371,10 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(engine::Transform&
 void CharacterBarController::contract(const CharacterBarController& self,
                                       engine::SceneContract& need) {
     need.single<CharacterBarController>();
-    need.mainCamera();
+    // The bar rides on the camera: it stays at the view's bottom edge while the view pans, and
+    // its slide up on the camera against the camera's slide down keeps it still in the world.
+    if (engine::Camera* cam = need.mainCamera())
+        need.require(self.transform().isChildOf(cam->transform()), "to be under the main camera");
     // The bar's rest height is measured against the dispatcher's background, whose touches it
     // hears.
     need.single<MainScript>();

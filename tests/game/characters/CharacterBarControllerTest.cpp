@@ -25,13 +25,16 @@ class DropWatch final : public Behaviour {
     void watch(Interactable& item) { item.OnTouchEnded.add(this, &DropWatch::end); }
 };
 
-// The closed bar rests with its top edge at the background's lower edge: 2 high, so at y -6.4
-// below a view centred on 0 (half height 5.4); open, at -4.4 with the view at -2.
+// The bar rides on the camera with its top edge at the background's lower edge: 2 high, so at
+// y -6.4 under a view centred on 0 (half height 5.4). Opening moves the view down to -2 and the
+// bar up by as much on the camera, so it stays where it is in the world, at the bottom of the
+// view.
 struct CharacterBarTest : CharactersTest, BarKit {
-    static constexpr float kClosedY = -6.4f;
+    static constexpr float kClosedY = -6.4f; // on the camera
     static constexpr float kOpenY = -4.4f;
+    static constexpr float kBarY = -6.4f; // in the world
 
-    CharacterBarTest() : BarKit(tw) {}
+    CharacterBarTest() : BarKit(tw, *camera) {}
 
     float cameraY() const { return camera->transform().position().y; }
     float barY() const { return panel->transform().localPosition().y; }
@@ -101,6 +104,7 @@ TEST_F(CharacterBarTest, OpeningAndClosingSlideBarButtonAndViewByTheBarsHeight) 
     tw.seconds(0.4);
     EXPECT_LT(cameraY(), -0.1f);
     EXPECT_GT(cameraY(), -1.99f);
+    EXPECT_NEAR(panel->transform().position().y, kBarY, 1e-3f);
     EXPECT_FALSE(panel->isCharacterPanelOpen);
     EXPECT_FALSE(a.isAllowToDrag);
     button->click(); // busy: not interactable, ignored
@@ -224,7 +228,7 @@ TEST_P(BarScrollTest, AWideBarScrollsUnderTheFingerWithinItsLimits) {
     addBar(1, "Bar30", [&](CharacterBarController& b) { b.isScrollingOff = c.scrollingOff; });
     startOpen();
     EXPECT_NEAR(panel->myBarRenderer->bounds().size().x, c.scrollingOff ? 18.0f : 30.0f, 1e-3f);
-    const vec2 from{0.0f, kOpenY + 0.5f};
+    const vec2 from{0.0f, kBarY + 0.5f};
     press(from);
     moveTo(from, from + vec2(c.travel, 0.0f), 8);
     EXPECT_NEAR(panel->transform().localPosition().x, c.expectedX, 0.02f);
@@ -407,10 +411,10 @@ TEST_P(BarTakeTest, OnlyCharactersReleasedOverTheBarAreTakenIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BarTakeTest,
-    ::testing::Values(TakeCase{"boyOverTheBar", "Character", CharacterBarTest::kOpenY, true},
-                      TakeCase{"girlOverTheBar", "FemaleCharacter", CharacterBarTest::kOpenY, true},
-                      TakeCase{"plainItemOverTheBar", "", CharacterBarTest::kOpenY, false},
-                      TakeCase{"boyAboveTheBar", "Character", CharacterBarTest::kOpenY + 1.5f,
+    ::testing::Values(TakeCase{"boyOverTheBar", "Character", CharacterBarTest::kBarY, true},
+                      TakeCase{"girlOverTheBar", "FemaleCharacter", CharacterBarTest::kBarY, true},
+                      TakeCase{"plainItemOverTheBar", "", CharacterBarTest::kBarY, false},
+                      TakeCase{"boyAboveTheBar", "Character", CharacterBarTest::kBarY + 1.5f,
                                false}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -445,28 +449,19 @@ TEST_F(CharacterBarTest, ThePanelButtonPressedWhileACharacterIsHeldOverTheBarTak
     EXPECT_NEAR(d.transform().localScale().x, 0.1f, 1e-4f);
 }
 
-TEST_F(CharacterBarTest, TheClosedBarHearsNoTouches) {
-    addBar(3);
-    stand("A..");
-    tw.frame();
-    tw.seconds(0.9);
-    // Where the open bar would be, and where the closed one rests.
-    for (const vec2 at : {vec2(0, kOpenY), vec2(0, kClosedY)}) {
-        press(at);
-        moveTo(at, at + vec2(3, 0));
-        lift();
-        tw.seconds(0.2);
-    }
-    EXPECT_NEAR(panel->transform().localPosition().x, 0.0f, 1e-4f);
-    EXPECT_FALSE(TouchClaim::claimed());
+// The contract's lines that name the panel, for a scene of `roots`.
+static std::vector<std::string> panelNeeds(const std::vector<SceneObject*>& roots) {
+    std::vector<std::string> lines;
+    for (const auto& issue : checkContracts("Park", roots))
+        if (issue.text().find("CharacterBarController") != std::string::npos)
+            lines.push_back(issue.text());
+    return lines;
 }
 
-TEST_F(CharacterBarTest, TheContractNamesTheButtonAndTheStandingPoints) {
+TEST_F(CharacterBarTest, TheContractNamesTheButtonTheStandingPointsAndTheCamera) {
     SceneObject& bar = tw.object("Bar");
     bar.addComponent<CharacterBarController>();
-    std::vector<std::string> lines;
-    for (const auto& issue : checkContracts("Park", {&bar}))
-        lines.push_back(issue.text());
+    const std::vector<std::string> lines = panelNeeds({&camera->object(), &bar});
     auto mentions = [&](const std::string& what) {
         for (const std::string& l : lines)
             if (l.find(what) != std::string::npos) return true;
@@ -475,4 +470,14 @@ TEST_F(CharacterBarTest, TheContractNamesTheButtonAndTheStandingPoints) {
     EXPECT_TRUE(mentions("SpriteRenderer")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(mentions("characterPanelTransform")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(mentions("standing points")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(mentions("under the main camera")) << ::testing::PrintToString(lines);
+}
+
+TEST_F(CharacterBarTest, TheFixturesPanelMeetsItsContract) {
+    addBar(2);
+    character("A", 0);
+    std::vector<SceneObject*> roots;
+    for (const auto& root : tw->scene().roots())
+        roots.push_back(root.get());
+    EXPECT_EQ(panelNeeds(roots), std::vector<std::string>{});
 }

@@ -27,7 +27,7 @@ struct CharactersTest : ::testing::Test, GameWorld, CameraKit, SoundsKit, MoverK
     }
 };
 
-// The character panel: a bar 2 high and `width` wide at x 0 whose standing points stand 2 apart,
+// The character panel: a bar on the camera, 2 high, at x 0, whose standing points stand 2 apart,
 // centred, and the panel button at the canvas's right edge (local y -480 hidden, -280 shown).
 // Characters are 1 × 1 boxes with a left and a right hand holder, each holding its placement point
 // "Point".
@@ -41,7 +41,7 @@ struct BarKit {
     ui::Button* button = nullptr;
     std::vector<Transform*> points;
 
-    explicit BarKit(harness::TestWorld& tw) : tw_(tw) {
+    BarKit(harness::TestWorld& tw, Camera& camera) : tw_(tw), camera_(camera) {
         GameWorld::sprite("Bar20", 2000, 200);
         GameWorld::sprite("Bar30", 3000, 200);
     }
@@ -57,7 +57,7 @@ struct BarKit {
         b.addComponent<ui::Image>();
         button = &b.addComponent<ui::Button>();
 
-        SceneObject& bar = tw_.object("Bar");
+        SceneObject& bar = tw_.object("Bar", &camera_.transform());
         bar.addComponent<SpriteRenderer>().setSpriteByName(sprite);
         for (int i = 0; i < pointCount; ++i) {
             SceneObject& p = tw_.object("Point" + std::to_string(i), &bar.transform());
@@ -110,6 +110,7 @@ struct BarKit {
 
 private:
     harness::TestWorld& tw_;
+    Camera& camera_;
 };
 
 } // namespace parktest
