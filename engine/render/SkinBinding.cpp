@@ -31,9 +31,9 @@ vec2 gridPoint(vec2 min, vec2 max, MeshGrid g, int i, int j) {
 
 } // namespace
 
-std::optional<SkinBinding::Fault> SkinBinding::bind(
-    const Transform& mesh, const std::vector<Ref<Transform>>& bones, MeshGrid grid,
-    const std::vector<std::vector<BoneWeight>>& weights) {
+std::optional<SkinBinding::Fault>
+SkinBinding::bind(const Transform& mesh, const std::vector<Ref<Transform>>& bones, MeshGrid grid,
+                  const std::vector<std::vector<BoneWeight>>& weights) {
     bound_ = false;
     weightsMade_ = false;
     if (!grid.fits())
@@ -68,17 +68,16 @@ std::optional<SkinBinding::Fault> SkinBinding::bind(
     automatic_ = weights.empty();
     if (!automatic_) {
         if (static_cast<int>(weights.size()) != vertices)
-            return Fault{"weights",
-                         fmt::format("has {} entries; a {} x {} grid has {} vertices",
-                                     weights.size(), grid.columns, grid.rows, vertices)};
+            return Fault{"weights", fmt::format("has {} entries; a {} x {} grid has {} vertices",
+                                                weights.size(), grid.columns, grid.rows, vertices)};
         influences_.resize(static_cast<std::size_t>(vertices));
         for (int v = 0; v < vertices; ++v) {
             const auto& pairs = weights[static_cast<std::size_t>(v)];
             const std::string field = fmt::format("weights[{}]", v);
             if (pairs.empty()) return Fault{field, "has no [boneIndex, weight] pairs"};
             if (pairs.size() > kMaxInfluences)
-                return Fault{field, fmt::format("has {} pairs; at most {}", pairs.size(),
-                                                kMaxInfluences)};
+                return Fault{field,
+                             fmt::format("has {} pairs; at most {}", pairs.size(), kMaxInfluences)};
             Influence& in = influences_[static_cast<std::size_t>(v)];
             float sum = 0.0f;
             for (std::size_t p = 0; p < pairs.size(); ++p) {
@@ -128,8 +127,9 @@ int SkinBinding::pose(const std::vector<Ref<Transform>>& bones) {
 }
 
 void SkinBinding::automaticWeights(vec2 min, vec2 max) {
-    // Inverse square distance to each bone's segment at bind, the nearest four kept: a vertex
-    // on a segment is held by that bone alone (to a hair), one at a joint by both.
+    // The inverse fourth power of the distance to each bone's segment at bind, the nearest four
+    // kept: a vertex on a segment is held by that bone alone (to a hair), one at a joint by both
+    // halves, and a bend stays near its joint.
     const int vertices = grid_.vertexCount();
     influences_.assign(static_cast<std::size_t>(vertices), Influence{});
     const vec2 lo(meshAtBind_ * vec4(min, 0.0f, 1.0f));
@@ -145,7 +145,8 @@ void SkinBinding::automaticWeights(vec2 min, vec2 max) {
             const vec2 at(meshAtBind_ * vec4(gridPoint(min, max, grid_, i, j), 0.0f, 1.0f));
             for (std::size_t b = 0; b < pulls.size(); ++b) {
                 const float d = distanceToSegment(at, segmentFrom_[b], segmentTo_[b]);
-                pulls[b] = {1.0f / (d * d + soft * soft), static_cast<int>(b)};
+                const float near = d * d + soft * soft;
+                pulls[b] = {1.0f / (near * near), static_cast<int>(b)};
             }
             const auto kept = std::min<std::size_t>(pulls.size(), kMaxInfluences);
             std::partial_sort(pulls.begin(), pulls.begin() + static_cast<long>(kept), pulls.end(),
@@ -224,7 +225,8 @@ std::vector<BoneWeight> SkinBinding::weightsOf(int index, vec2 min, vec2 max) {
     if (!bound_ || index < 0 || index >= grid_.vertexCount()) return out;
     const Influence& in = influences(min, max)[static_cast<std::size_t>(index)];
     for (int k = 0; k < in.count; ++k)
-        out.push_back({in.bone[static_cast<std::size_t>(k)], in.weight[static_cast<std::size_t>(k)]});
+        out.push_back(
+            {in.bone[static_cast<std::size_t>(k)], in.weight[static_cast<std::size_t>(k)]});
     return out;
 }
 
