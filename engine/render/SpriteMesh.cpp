@@ -23,8 +23,21 @@ void SpriteMesh::onEnable() {
     sprite();
 }
 
+void SpriteMesh::onSettingsApplied() {
+    std::vector<const Transform*> now;
+    for (const auto& b : bones)
+        now.push_back(b.get());
+    if (!bindTaken_ || now != boundBones_ || grid != boundGrid_ || weights != boundWeights_)
+        bindPose();
+}
+
 void SpriteMesh::bindPose() {
     bindTaken_ = true;
+    boundBones_.clear();
+    for (const auto& b : bones)
+        boundBones_.push_back(b.get());
+    boundGrid_ = grid;
+    boundWeights_ = weights;
     reportedGone_ = false;
     fault_.clear();
     skin_.reset();

@@ -54,7 +54,9 @@ class SpriteMesh : public Renderer, public Colored {
     bool fillDrawItem(DrawItem& item) const override;
 
     void onEnable() override;
-    void onSettingsApplied() override { bindPose(); }
+    // Binds again only when the bones, grid or weights differ from the bound ones, so settings
+    // applied again later (a restore) never take an animated pose for the bind pose.
+    void onSettingsApplied() override;
 
     static void contract(const SpriteMesh& self, SceneContract& need);
 
@@ -78,6 +80,10 @@ private:
     mutable bool bindTaken_ = false;
     mutable bool reportedGone_ = false;
     std::string fault_; // why the bones are not used, for validation
+    // What the bind was taken for.
+    std::vector<const Transform*> boundBones_;
+    MeshGrid boundGrid_;
+    std::vector<std::vector<BoneWeight>> boundWeights_;
 };
 
 } // namespace engine

@@ -290,6 +290,9 @@ TEST_F(SkinTest, ALoadedRigBindsItsAuthoredPoseAndItsClipTurnsAndSortsIt) {
         o->transform().setParent(nullptr);
     twin.transform().setPosition({10, 0, 0});
     tw.frames(40);
+    // Settings applied again later (a restore) keep the bind pose.
+    settingsApplied(kid);
+    tw.frame();
 
     for (SceneObject* o : {&kid, &twin}) {
         SCOPED_TRACE(o->name());
