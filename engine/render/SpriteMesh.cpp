@@ -54,7 +54,9 @@ void SpriteMesh::contract(const SpriteMesh& self, SceneContract& need) {
 }
 
 bool SpriteMesh::readPose() const {
-    if (!bindTaken_) const_cast<SpriteMesh*>(this)->bindPose();
+    // Never bound, or bones added or removed in code since: bind as they stand.
+    if (!bindTaken_ || bones.size() != boundBones_.size())
+        const_cast<SpriteMesh*>(this)->bindPose();
     if (!skin_.bound()) return false;
     const int gone = skin_.pose(bones);
     if (gone < 0) return true;

@@ -495,3 +495,27 @@ TEST_F(SkinTest, ScenesNameBadSkinSettingsAndValidationReportsThem) {
         << issues[0].text();
     EXPECT_TRUE(tw.logs().containsError("Skin\": \"weights[2][0]\" bone index 1"));
 }
+
+TEST_F(SkinTest, SkinSettingsReadFromAFileWriteBackAsTheyWereAuthored) {
+    SceneLoader loader(tw.world());
+    auto roots = loader.loadText(R"({"objects": [{"name": "Upper"}, {"name": "Lower"},
+        {"name": "Skin", "components": [{"type": "SpriteMesh", "sprite": "Plate",
+          "bones": ["@/Upper", "@/Lower"], "grid": [1, 2],
+          "weights": [[[0, 1]], [[0, 1]], [[0, 0.5], [1, 0.5]], [[0, 0.5], [1, 0.5]],
+                      [[1, 1]], [[1, 1]]]}]}]})",
+                                 "skin.json", tw->stagingRoot());
+    ASSERT_TRUE(loader.ok()) << loader.issues()[0].text();
+    auto& m = *roots[2]->getComponent<SpriteMesh>();
+    EXPECT_TRUE(m.isSkinned());
+    EXPECT_EQ(m.bones[1].get(), &roots[1]->transform());
+    EXPECT_EQ(m.grid, (MeshGrid{1, 2}));
+    const TypeInfo& type = typeInfoOf<SpriteMesh>();
+    auto written = [&](const char* field) {
+        return type.field(field)->ops->write(type.field(field)->address(m)).dump();
+    };
+    EXPECT_EQ(written("grid"), "[1,2]");
+    EXPECT_EQ(written("weights"),
+              "[[[0,1.0]],[[0,1.0]],[[0,0.5],[1,0.5]],[[0,0.5],[1,0.5]],[[1,1.0]],[[1,1.0]]]");
+    EXPECT_EQ(written("bones"), R"(["@/Staging/Upper","@/Staging/Lower"])");
+    EXPECT_EQ(m.vertexWeights(2), (std::vector<BoneWeight>{{0, 0.5f}, {1, 0.5f}}));
+}
