@@ -149,7 +149,6 @@ TEST_F(ClothesTest, TheFirstColliderTheOverlapReportsDecides) {
     };
     for (const Case c : {Case{"floor first", true}, Case{"character first", false}}) {
         SCOPED_TRACE(c.name);
-        tw->resetScene("Clothes", 0);
         SceneObject* floor = nullptr;
         if (c.floorFirst) floor = &ground("Floor", {0, 0}, {20, 1});
         CharacterManager& girl = character("Girl", {0, 0}, 1, 0);
@@ -168,6 +167,8 @@ TEST_F(ClothesTest, TheFirstColliderTheOverlapReportsDecides) {
         }
         tw.seconds(0.6);
         EXPECT_NEAR(pos(dress.object()).y, c.floorFirst ? 0.2f : 0.0f, 1e-4f);
+        for (SceneObject* o : {floor, &girl.object(), &dress.object()})
+            tw->destroyNow(o);
     }
 }
 
