@@ -9,6 +9,7 @@
 // cast with a panel, a bench, clothes, shoes and a snack.
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,6 +106,82 @@ TEST(DressUpSoak, RandomPlayWithTheCastLosesNoCharacterAndNoVariant) {
         EXPECT_GT(stats.tally[std::size_t(place)], 0)
             << "no character or snack was ever found " << soak::kPlaceNames[std::size_t(place)];
     EXPECT_GT(stats.changesOfClothes, 0) << "no cloth or shoe pair ever changed hands";
+}
+
+// The checks themselves: each case breaks one thing the soak looks for, on the small cast as
+// it begins, and the checks must name it.
+TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
+    const std::string ava = "Main Camera/Character Panel/Point[0]/Ava";
+    const std::string zoe = "Main Camera/Character Panel/Point[1]/Zoe";
+    struct Case {
+        const char* what;
+        std::function<void(SoakRun&)> breakIt;
+        const char* named;
+    };
+    auto character = [](SoakRun& run, const std::string& path) {
+        return run.find(path)->getComponent<park::CharacterManager>();
+    };
+    const std::vector<Case> cases = {
+        {"a swap that copies a variant",
+         [](SoakRun& run) {
+             run.find("Dress")->getComponent<park::ClothAttacherObjects>()->currentIndexHolding = 0;
+         },
+         "the dresses of \"FemaleCharacter\" in play were {0, 1, 2}, now {0, 0, 1}"},
+        {"a dress shown that is not worn",
+         [&](SoakRun& run) { run.find(ava + "/SpriteMeshes/Dress 1")->setActive(true); },
+         "Ava wears dress 0 but Dress 1 is shown"},
+        {"a character destroyed",
+         [](SoakRun& run) {
+             run.world().destroyNow(run.find("Main Camera/Character Panel/Point[2]/Ben"));
+         },
+         "Ben is gone"},
+        {"a character in the scene that thinks it is in the panel",
+         [&](SoakRun& run) { run.find(zoe)->transform().setParent(nullptr, true); },
+         "Zoe is out of the panel but isInCharacterBar is true"},
+        {"a character left in the air",
+         [&](SoakRun& run) {
+             park::CharacterManager* c = character(run, zoe);
+             c->transform().setParent(nullptr, true);
+             c->transform().setPosition({0, 3, 0});
+             c->isInCharacterBar = false;
+             c->ChangeMySortingOrderAccordingToPlace(0, "Default");
+         },
+         "Zoe hangs in the air at (0.00, 3.00)"},
+        {"a body part of a panel character on the scene's layer",
+         [&](SoakRun& run) {
+             run.find(ava + "/SpriteMeshes/Body")
+                 ->getComponent<Renderer>()
+                 ->setSortingLayer("Default");
+         },
+         "Ava is in the panel but its Body is drawn on \"Default\""},
+        {"two characters on one point of a panel with room",
+         [&](SoakRun& run) {
+             run.find(zoe)->transform().setParent(
+                 &run.find("Main Camera/Character Panel/Point[0]")->transform(), false);
+         },
+         "2 characters share the standing point"},
+        {"a snack in the air",
+         [](SoakRun& run) {
+             run.find("Snack")->transform().setPosition({0, 3, 0});
+         },
+         "Snack hangs in the air at (0.00, 3.00)"},
+        {"a pair of shoes that looks like another",
+         [](SoakRun& run) {
+             run.find("Sandals/Left Shoe")
+                 ->getComponent<SpriteRenderer>()
+                 ->setSpriteByName("shoe0_item");
+         },
+         "Sandals stands for shoe pair 1 but its Left Shoe shows \"shoe0_item\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoakRun run(PARKPLAY_TEST_FIXTURES "/soak");
+        ASSERT_TRUE(run.start("Dress Up"));
+        c.breakIt(run);
+        Tally now{};
+        const std::string found = run.problems(now);
+        EXPECT_NE(found.find(c.named), std::string::npos) << found;
+    }
 }
 
 } // namespace

@@ -237,6 +237,7 @@ public:
     }
 
     Camera* camera() const { return Camera::main(); }
+    World& world() { return session_->world(); }
     // The items, characters left out; cloths and shoe pairs are items too.
     const std::vector<Item>& items() const { return items_; }
     const std::vector<Item>& characters() const { return characters_; }
