@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "tests/game/scenario/SoakPlay.h"
 
 namespace {
@@ -144,6 +145,7 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
              c->transform().setParent(nullptr, true);
              c->transform().setPosition({0, 3, 0});
              c->isInCharacterBar = false;
+             c->isAllowToDrag = true;
              c->ChangeMySortingOrderAccordingToPlace(0, "Default");
          },
          "Zoe hangs in the air at (0.00, 3.00)"},
@@ -160,6 +162,21 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
                  &run.find("Main Camera/Character Panel/Point[0]")->transform(), false);
          },
          "2 characters share the standing point"},
+        {"a character in the scene that cannot be picked up",
+         [&](SoakRun& run) {
+             park::CharacterManager* c = character(run, zoe);
+             c->transform().setParent(nullptr, true);
+             c->transform().setPosition({0, -2.5f, 0});
+             c->isInCharacterBar = false;
+             c->ChangeMySortingOrderAccordingToPlace(0, "Default");
+             c->isAllowToDrag = false;
+         },
+         "Zoe is in the scene but cannot be dragged"},
+        {"a panel whose button stopped answering",
+         [](SoakRun& run) {
+             run.find("Canvas/Character Button")->getComponent<ui::Button>()->interactable = false;
+         },
+         "the panel button does not answer"},
         {"a snack in the air",
          [](SoakRun& run) {
              run.find("Snack")->transform().setPosition({0, 3, 0});

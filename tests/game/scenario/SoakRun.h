@@ -28,6 +28,7 @@
 #include "engine/scene/ObjectPath.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
@@ -203,6 +204,7 @@ public:
             if (!dressed.empty()) out += dressed + "; ";
         }
         out += crowdedStandingPoints();
+        out += panelAtRest();
         for (const Item& item : items_)
             if (const SceneObject* o = item.object.get(); o && !o->isDestroyed()) {
                 const std::string look = looksLikeItsVariant(*o, item.name, tally);
@@ -390,6 +392,10 @@ private:
                 return fmt::format("{} is {} with its hand {} {}", item.name,
                                    onStand ? "in the panel" : "in the scene", hand->object().name(),
                                    onStand ? "shown" : "hidden");
+        // One that cannot be picked up is lost to the child.
+        if ((!onStand || bar->isCharacterPanelOpen) && !character.isAllowToDrag)
+            return fmt::format("{} is {} but cannot be dragged", item.name,
+                               onStand ? "in the open panel" : "in the scene");
         if (onStand) {
             if (glm::length(vec2(t.localPosition())) > 0.01f)
                 return fmt::format("{} is off its standing point by {:.3f}", item.name,
@@ -517,6 +523,21 @@ private:
                 out += fmt::format("{} characters share the standing point {} of a panel with "
                                    "room; ",
                                    point->childCount(), paths::of(point->object()));
+        return out;
+    }
+
+    // At rest, the bar is shown exactly while the panel is open, and the button answers.
+    std::string panelAtRest() const {
+        const park::CharacterBarController* bar = bar_.get();
+        if (!bar) return {};
+        std::string out;
+        if (bar->object().activeSelf() != bar->isCharacterPanelOpen)
+            out += fmt::format("the panel is {} but its bar is {}; ",
+                               bar->isCharacterPanelOpen ? "open" : "closed",
+                               bar->object().activeSelf() ? "shown" : "hidden");
+        const Transform* button = bar->characterPanelTransform.get();
+        const auto* b = button ? button->object().getComponent<ui::Button>() : nullptr;
+        if (b && !b->canClick()) out += "the panel button does not answer; ";
         return out;
     }
 
