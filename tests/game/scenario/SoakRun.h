@@ -461,9 +461,12 @@ private:
             const Transform* parent = o.transform().parent();
             // Hanging where it unfolds, it shows its unfolded look.
             if (parent && unfoldingPoints_.count(parent)) {
-                // Sent home to a rack it started on, it hangs there as it came, folded or not:
-                // going home is not a landing, so the rack does not hear of it.
-                const bool home = atStart(o, *cloth) && shows(r, cloth->arrayOfFoldedTextures, i);
+                // Sent home to the rack it started on (its own point, or the nearest free one
+                // when that is taken), it hangs there as it came, folded or not: going home is
+                // not a landing, so the rack does not hear of it.
+                const Transform* start = StartPlace::of(*cloth);
+                const bool home = start && start->parent() == parent->parent() &&
+                                  shows(r, cloth->arrayOfFoldedTextures, i);
                 if (home) ++tally[std::size_t(Place::HomeFolded)];
                 if (!home && !shows(r, cloth->arrayOfunFoldedTextures, i))
                     return fmt::format("{} hangs on {} folded, as \"{}\"", name,
