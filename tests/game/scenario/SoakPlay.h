@@ -3,6 +3,7 @@
 // A child's play on a soak run: random taps, drags and panel toggles, and fingers that go for a
 // character, an item or a cloth and put it somewhere, each followed by the run's checks.
 
+#include <array>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -44,12 +45,22 @@ const T& pick(const std::vector<T>& from, std::mt19937& random) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
+enum class Action { Tap, Drag, Panel, Character, Dress, Into, Item };
+// How often a child does each: the panel button now and then, since each press slides the panel
+// for most of a second; mostly fingers on things.
+inline constexpr std::array kActions = {
+    Action::Tap,       Action::Tap,       Action::Tap,       Action::Tap,   Action::Drag,
+    Action::Drag,      Action::Drag,      Action::Drag,      Action::Panel, Action::Character,
+    Action::Character, Action::Character, Action::Character, Action::Dress, Action::Dress,
+    Action::Into,      Action::Into,      Action::Item,      Action::Item,  Action::Item,
+    Action::Item,      Action::Item,      Action::Item,      Action::Item};
+
 // Random taps, drags and panel toggles on `run`, each followed by the check that everything is
 // where it may be; a failure names the last few actions.
 inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> x(0.0f, 1920.0f), y(0.0f, 1080.0f);
-    std::uniform_int_distribution<int> steps(3, 40);
+    std::uniform_int_distribution<int> steps(1, 8);
     SoakStats stats;
     // The last few actions, to tell how a failure came about.
     std::vector<std::string> history;
@@ -67,7 +78,7 @@ inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
     for (int action = 0; action < actions; ++action) {
         const vec2 to{x(random), y(random)};
         std::string what;
-        int kind = int(random() % 12);
+        Action kind = kActions[random() % kActions.size()];
         // The characters a finger can reach: in the scene, or in the panel while it is open.
         std::vector<Item> reachable;
         for (const Item& c : run.characters())
@@ -77,31 +88,28 @@ inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
                 reachable.push_back(c);
         // A scene without a cast or a panel, or with its cast out of reach: those actions go
         // for items instead.
-        if ((kind == 4 && !run.panelButton()) ||
-            ((kind == 5 || kind == 6 || kind == 7) && reachable.empty()) ||
-            (kind == 7 && run.wearables().empty()))
-            kind = 9;
+        if ((kind == Action::Panel && !run.panelButton()) ||
+            ((kind == Action::Character || kind == Action::Dress) && reachable.empty()) ||
+            (kind == Action::Dress && run.wearables().empty()))
+            kind = Action::Item;
         switch (kind) {
-        case 0:
-        case 1:
+        case Action::Tap:
             run.tap(to);
             what = fmt::format("tap {}", at(to));
             break;
-        case 2:
-        case 3: {
+        case Action::Drag: {
             const vec2 from{x(random), y(random)};
             run.drag(from, to, steps(random));
             what = fmt::format("drag {} to {}", at(from), at(to));
             break;
         }
-        case 4:
+        case Action::Panel:
             run.tapPanelButton();
             ++stats.panelToggles;
             what = fmt::format("tap the panel button (the panel was {})",
                                run.panelOpen() ? "open" : "not open");
             break;
-        case 5:
-        case 6: {
+        case Action::Character: {
             // A finger that goes for a character, in the panel or in the scene, and puts it on
             // a seat, onto the panel's bar, or anywhere.
             const Item& character = pick(reachable, random);
@@ -121,7 +129,7 @@ inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
             ++stats.characterDrags;
             break;
         }
-        case 7: {
+        case Action::Dress: {
             // A cloth or a pair of shoes dropped on a character.
             const Item& wearable = pick(run.wearables(), random);
             const Item& character = pick(reachable, random);
@@ -130,7 +138,7 @@ inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
             ++stats.dressings;
             break;
         }
-        case 8: {
+        case Action::Into: {
             // An item put into one of the places it may go: a shelf, a seat, a hand.
             const Item& item = pick(run.items(), random);
             const SceneObject* o = item.object.get();
@@ -148,7 +156,7 @@ inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
             ++stats.itemDrags;
             break;
         }
-        default:
+        case Action::Item:
             what = dragItem(pick(run.items(), random), to, "");
             ++stats.itemDrags;
             break;

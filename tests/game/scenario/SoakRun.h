@@ -151,7 +151,8 @@ public:
     // Frames until the release has been handled and nothing is still sliding, falling or
     // shrinking away, the panel included; false when that never happens.
     bool settle() {
-        frames(7);
+        // A held item stays selected until it is dropped, 0.1 s after the release.
+        frames(1);
         for (int waited = 0; waited < 10 * 60; ++waited) {
             if (!park::ItemMover::selectedItem && !anythingMoving()) return true;
             frames(1);
