@@ -1,8 +1,9 @@
 // A child let loose on the park square: thousands of random taps and drags all over the screen.
 // After every drop has settled, every item must still exist and be somewhere it may be: on a
 // placement point of its own (never two on one point), inside an area without points, on a
-// floor, or back at its start place. The same on a small fixture scene whose shelf has no floor
-// below it, where an item going home to a full shelf stays on its start point.
+// floor, or back at its start place; only plates and glasses may be gone, into the bin. The same on
+// a small fixture scene whose shelf has no floor below it, where an item going home to a full shelf
+// stays on its start point.
 
 #include <array>
 #include <cstdio>
@@ -31,6 +32,7 @@
 #include "engine/tween/Tween.h"
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace {
@@ -50,8 +52,13 @@ struct Item {
     Transform* loadParent = nullptr; // where it was authored
 };
 
-enum class Place { Start, Point, Area, Floor, Hidden, Count };
-const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden"};
+enum class Place { Start, Point, Area, Floor, Hidden, Binned, Count };
+const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden", "binned"};
+
+// What the bin takes, and so what may be gone.
+bool binnable(const std::string& name) {
+    return name == "plate" || name == "glass";
+}
 
 class SoakRun {
 public:
@@ -119,7 +126,10 @@ public:
         for (const Item& item : items_) {
             SceneObject* o = item.object.get();
             if (!o || o->isDestroyed()) {
-                out += fmt::format("{} is gone; ", item.name);
+                if (binnable(item.name))
+                    ++tally[std::size_t(Place::Binned)];
+                else
+                    out += fmt::format("{} is gone; ", item.name);
                 continue;
             }
             const auto* interactable = o->getComponent<park::Interactable>();
@@ -163,8 +173,12 @@ private:
             items_.push_back({Ref<SceneObject>(&o), o.name(), o.transform().parent()});
         if (auto* area = o.getComponent<park::PlacingObjectData>()) {
             if (area->arrayOfPoints.empty()) pointless_.insert(&o.transform());
+            const bool net = o.getComponent<park::NetDrag>() != nullptr;
             for (const auto& p : area->arrayOfPoints)
-                if (p) points_.insert(p.get());
+                if (p) {
+                    points_.insert(p.get());
+                    if (net) netPoints_.insert(p.get());
+                }
         }
         if (o.tag() == "Ground")
             if (auto* c = o.getComponent<Collider>()) floors_.push_back(Ref<Collider>(c));
@@ -188,8 +202,11 @@ private:
             ++tally[std::size_t(place)];
             return std::string();
         };
+        // A net draws what it caught in the drag layer, over the net.
+        const bool caught = parent && netPoints_.count(parent);
         for (const Renderer* part : interactable.parts())
-            if (part->sortingLayer() != "Default")
+            if (part->sortingLayer() != "Default" &&
+                !(caught && part->sortingLayer() == "Drag_Layer"))
                 return fmt::format("{} is still drawn on \"{}\"", item.name, part->sortingLayer());
         if (!o.activeSelf()) {
             // Only a generator's stock waits hidden, where it was authored.
@@ -245,6 +262,7 @@ private:
     std::vector<Item> items_;
     std::set<const Transform*> points_;
     std::set<const Transform*> pointless_;
+    std::set<const Transform*> netPoints_;
     std::vector<Ref<Collider>> floors_;
     long frameCount_ = 0;
     bool sharedStartPoints_ = false;
