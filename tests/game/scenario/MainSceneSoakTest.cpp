@@ -2,11 +2,11 @@
 // taps on the panel button, and fingers that go for a character, an item or a cloth and put it
 // somewhere. After every drop has settled, every item must still exist and be somewhere it may
 // be: on a placement point of its own (never two on one point), inside an area without points,
-// on a floor, in a hand, or back at its start place; every character stands in the panel or
-// is in the scene on a seat or a floor; and the dresses and shoes in play, worn or lying about,
-// are the ones the scene began with. The same on small fixture scenes: a shelf with no floor
-// below it, where an item going home to a full shelf stays on its start point; and a small
-// cast with a panel, a bench, clothes, shoes and a snack.
+// on a floor, in a hand, or back at its start place; only plates and glasses may be gone, into
+// the bin. Every character stands in the panel or is in the scene on a seat or a floor; and the
+// dresses and shoes in play, worn or lying about, are the ones the scene began with. The same on
+// small fixture scenes: a shelf with no floor below it, where an item going home to a full shelf
+// stays on its start point; and a small cast with a panel, a bench, clothes, shoes and a snack.
 
 #include <cstdio>
 #include <functional>

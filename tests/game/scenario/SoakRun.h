@@ -37,6 +37,7 @@
 #include "game/characters/Unfolded.h"
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace soak {
@@ -68,6 +69,7 @@ enum class Place {
     Panel,
     Seated,
     Standing,
+    Binned,
     // Found and let pass, as the game behaves today; counted so that a run shows how often
     // play comes upon them.
     HiddenHand,
@@ -77,11 +79,16 @@ enum class Place {
     Count
 };
 inline const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hand", "let go",
-                                          "hidden", "in the panel", "seated", "standing",
+                                          "hidden", "in the panel", "seated", "standing", "binned",
                                           // let pass:
                                           "held in a hidden hand", "let go behind the panel",
                                           "worn off the panel's layer", "home to a rack folded"};
 using Tally = std::array<int, std::size_t(Place::Count)>;
+
+// What the bin takes, and so what may be gone.
+inline bool binnable(const std::string& name) {
+    return name == "plate" || name == "glass";
+}
 
 class SoakRun {
 public:
@@ -183,7 +190,10 @@ public:
         for (const Item& item : items_) {
             SceneObject* o = item.object.get();
             if (!o || o->isDestroyed()) {
-                out += fmt::format("{} is gone; ", item.name);
+                if (binnable(item.name))
+                    ++tally[std::size_t(Place::Binned)];
+                else
+                    out += fmt::format("{} is gone; ", item.name);
                 continue;
             }
             const auto* interactable = o->getComponent<park::Interactable>();
@@ -268,10 +278,12 @@ private:
         if (auto* area = o.getComponent<park::PlacingObjectData>()) {
             if (area->arrayOfPoints.empty()) pointless_.insert(&o.transform());
             const bool onCharacter = o.getComponentInParent<park::CharacterManager>() != nullptr;
+            const bool net = o.getComponent<park::NetDrag>() != nullptr;
             for (const auto& p : area->arrayOfPoints) {
                 if (!p) continue;
                 points_.insert(p.get());
                 if (o.getComponent<park::Unfolded>()) unfoldingPoints_.insert(p.get());
+                if (net) netPoints_.insert(p.get());
                 if (onCharacter)
                     handPoints_.insert(p.get());
                 else
@@ -319,8 +331,11 @@ private:
             const Transform* hand = parent->parent();
             if (hand && !hand->object().activeSelf()) return count(Place::HiddenHand);
         }
+        // A net draws what it caught in the drag layer, over the net.
+        const bool caught = parent && netPoints_.count(parent);
         for (const Renderer* part : interactable.parts())
-            if (part->sortingLayer() != "Default")
+            if (part->sortingLayer() != "Default" &&
+                !(caught && part->sortingLayer() == "Drag_Layer"))
                 return fmt::format("{} is still drawn on \"{}\"", item.name, part->sortingLayer());
         if (t.localScale().x < 0.05f) return fmt::format("{} has shrunk to nothing", item.name);
         if (atStart(o, interactable)) return count(Place::Start);
@@ -624,6 +639,7 @@ private:
     std::set<const Transform*> handPoints_;
     std::set<const Transform*> pointless_;
     std::set<const Transform*> unfoldingPoints_;
+    std::set<const Transform*> netPoints_;
     std::vector<const Transform*> seats_; // in scene order, for choosing among them
     std::vector<Ref<Collider>> floors_;
     std::map<std::string, std::multiset<int>> variantsAtStart_;
