@@ -124,8 +124,7 @@ public:
     void tap(vec2 at) {
         input_->fingerDown(0, at);
         frames(1);
-        input_->fingerUp(0, at);
-        frames(1);
+        lift(at);
     }
 
     void drag(vec2 from, vec2 to, int steps) {
@@ -135,8 +134,7 @@ public:
             input_->fingerMove(0, glm::mix(from, to, float(k) / float(steps)));
             frames(1);
         }
-        input_->fingerUp(0, to);
-        frames(1);
+        lift(to);
     }
 
     // Taps the panel button; false when the scene has no panel with a button on the screen.
@@ -158,8 +156,10 @@ public:
     // Frames until the release has been handled and nothing is still sliding, falling or
     // shrinking away, the panel included; false when that never happens.
     bool settle() {
-        // A held item stays selected until it is dropped, 0.1 s after the release.
-        frames(1);
+        // The mover drops what it held 0.1 s after the release and takes nothing meanwhile,
+        // even when the panel or the bin took the item from the finger at once.
+        frames(heldAtRelease_ ? 7 : 1);
+        heldAtRelease_ = false;
         for (int waited = 0; waited < 10 * 60; ++waited) {
             if (!park::ItemMover::selectedItem && !anythingMoving()) return true;
             frames(1);
@@ -262,6 +262,12 @@ public:
     long frameCount() const { return frameCount_; }
 
 private:
+    void lift(vec2 at) {
+        heldAtRelease_ = bool(park::ItemMover::selectedItem);
+        input_->fingerUp(0, at);
+        frames(1);
+    }
+
     void collect(SceneObject& o) {
         Transform& t = o.transform();
         const Item item{Ref<SceneObject>(&o), o.name(), t.parent(), t.localPosition()};
@@ -645,6 +651,7 @@ private:
     std::map<std::string, std::multiset<int>> variantsAtStart_;
     long frameCount_ = 0;
     bool sharedStartPoints_ = false;
+    bool heldAtRelease_ = false;
 };
 
 } // namespace soak
