@@ -41,7 +41,7 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
     ASSERT_TRUE(run.start());
     ASSERT_GE(run.items().size(), 12u);
 
-    const SoakStats stats = soak::play(run, 2000, 7);
+    const SoakStats stats = soak::play(run, soak::length(2000), 7);
     ASSERT_FALSE(::testing::Test::HasFailure());
 
     // The log heard the game (its drop diagnostics), and nothing the scene asks for was missing
@@ -49,8 +49,8 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
     ASSERT_GT(logs.count("Object is dragged inside an area"), 0);
     expectNoErrors(logs);
 
-    std::printf("soak: 2000 actions on %zu items and %zu characters, %ld frames; %s\n",
-                run.items().size(), run.characters().size(), run.frameCount(),
+    std::printf("soak: %d actions on %zu items and %zu characters, %ld frames; %s\n",
+                soak::length(2000), run.items().size(), run.characters().size(), run.frameCount(),
                 soak::summary(stats).c_str());
 }
 
@@ -76,10 +76,11 @@ TEST(FullShelfSoak, AnItemGoingHomeToAFullShelfWithNoFloorBelowStaysOnItsStartPo
     Tally now{};
     EXPECT_EQ(run.problems(now), "");
 
-    const SoakStats stats = soak::play(run, 500, 11);
+    const SoakStats stats = soak::play(run, soak::length(500), 11);
     ASSERT_FALSE(::testing::Test::HasFailure());
     expectNoErrors(logs);
-    std::printf("soak on a full shelf: 500 actions; %s\n", soak::summary(stats).c_str());
+    std::printf("soak on a full shelf: %d actions; %s\n", soak::length(500),
+                soak::summary(stats).c_str());
 }
 
 // The small cast: the checks hold through a child's play, and the play reaches everything the
@@ -96,11 +97,11 @@ TEST(DressUpSoak, RandomPlayWithTheCastLosesNoCharacterAndNoVariant) {
     ASSERT_EQ(run.problems(now), "") << "as the scene begins";
     ASSERT_EQ(now[std::size_t(Place::Panel)], 3);
 
-    const SoakStats stats = soak::play(run, 2000, 5);
+    const SoakStats stats = soak::play(run, soak::length(2000), 5);
     ASSERT_FALSE(::testing::Test::HasFailure());
     expectNoErrors(logs);
-    std::printf("soak on the small cast: 2000 actions, %ld frames; %s\n", run.frameCount(),
-                soak::summary(stats).c_str());
+    std::printf("soak on the small cast: %d actions, %ld frames; %s\n", soak::length(2000),
+                run.frameCount(), soak::summary(stats).c_str());
 
     EXPECT_GT(stats.openChecks, 0) << "the panel button opens the panel";
     for (const Place place : {Place::Panel, Place::Seated, Place::Standing, Place::Hand})

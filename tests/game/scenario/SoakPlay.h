@@ -45,6 +45,17 @@ const T& pick(const std::vector<T>& from, std::mt19937& random) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
 }
 
+// How many actions a soak of `actions` plays in this build. Under the address sanitizer (a
+// debug build besides) a frame of the park costs some thirty times more, so there the soaks
+// play half as long.
+inline constexpr int length(int actions) {
+#if defined(__SANITIZE_ADDRESS__)
+    return actions / 2;
+#else
+    return actions;
+#endif
+}
+
 enum class Action { Tap, Drag, Panel, Character, Dress, Into, Item };
 // How often a child does each: the panel button now and then, since each press slides the panel
 // for most of a second; mostly fingers on things.
