@@ -12,16 +12,17 @@ BLUSH = "#ff8fa3"
 class Canvas:
     """An SVG over the region x0..x1, y0..y1 of character space (y up)."""
 
-    def __init__(self, x0, y0, x1, y1):
+    def __init__(self, x0, y0, x1, y1, zoom=1.0):
         self.x0, self.y0, self.x1, self.y1 = x0, y0, x1, y1
+        self.zoom = zoom
         self.parts = []
 
     @property
     def size(self):
-        return (self.x1 - self.x0, self.y1 - self.y0)
+        return (round((self.x1 - self.x0) * self.zoom), round((self.y1 - self.y0) * self.zoom))
 
     def pivot(self, x, y):
-        w, h = self.size
+        w, h = self.x1 - self.x0, self.y1 - self.y0
         return [round((x - self.x0) / w, 4), round((y - self.y0) / h, 4)]
 
     def p(self, x, y):
@@ -61,6 +62,8 @@ class Canvas:
     def svg(self):
         w, h = self.size
         body = "\n  ".join(self.parts)
+        if self.zoom != 1.0:
+            body = f'<g transform="scale({self.zoom:g})">\n  {body}\n  </g>'
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w:g}" height="{h:g}" '
                 f'viewBox="0 0 {w:g} {h:g}">\n  {body}\n</svg>\n')
 
@@ -292,15 +295,23 @@ def dress_worn(d):
 
 
 def dress_folded(d):
-    # A dress folded in a neat square, collar on top: seen from above, lying on the floor.
-    c = Canvas(-60, -42, 60, 42)
-    c.path([("M", -50, -30), ("L", 50, -30), ("Q", 56, -30, 56, -24), ("L", 56, 24), ("Q", 56, 32, 48, 32),
-            ("L", -48, 32), ("Q", -56, 32, -56, 24), ("L", -56, -24), ("Q", -56, -30, -50, -30), ("Z",)],
-           fill=d["main"])
-    c.path([("M", -56, 2), ("L", 56, 2)], stroke=d["dark"], width=4)
-    c.path([("M", -16, 32), ("Q", 0, 14, 16, 32)], fill=d["trim"], width=4)
-    dress_pattern(c, d, 0, -70, 0.5)
-    c.path([("M", -46, -22), ("L", -20, -22)], stroke="#ffffff", width=4, extra='opacity="0.5"')
+    # Folded in half with the skirt tucked under: the bodice's neckline and sleeves on top of a
+    # neat square, as it lies on the floor.
+    c = Canvas(-60, -42, 60, 42, zoom=1.25)
+    square = [("M", -46, -34), ("L", 46, -34), ("Q", 52, -34, 52, -28), ("L", 52, 14), ("L", -52, 14),
+              ("L", -52, -28), ("Q", -52, -34, -46, -34), ("Z",)]
+    c.path(square, fill=d["main"])
+    dress_pattern(c, d, 0, -80, 0.62)
+    c.path(square, width=5)
+    for s in (-1, 1):
+        c.ellipse(s * 42, 18, 14, 11, d["main"])
+    bodice = [("M", -40, 10), ("L", -36, 30), ("L", -16, 34), ("Q", 0, 22, 16, 34), ("L", 36, 30),
+              ("L", 40, 10), ("Z",)]
+    c.path(bodice, fill=d["main"])
+    c.path([("M", -40, 10), ("Q", 0, 4, 40, 10)], stroke=d["dark"], width=5)
+    c.path([("M", -16, 34), ("Q", 0, 22, 16, 34), ("Q", 0, 30, -16, 34), ("Z",)], fill=d["trim"], width=3.5)
+    c.path([("M", 30, -26), ("Q", 44, -20, 44, -4)], stroke=d["dark"], width=4, extra='opacity="0.6"')
+    c.path([("M", -42, -24), ("L", -18, -24)], stroke="#ffffff", width=4, extra='opacity="0.55"')
     return c
 
 
@@ -448,23 +459,27 @@ def shoe(s, side, scale=1.0):
 # ---------------------------------------------------------------------------------------------
 # Props of the dressing corner and the panel.
 
+RACK_RAIL = 206
+
+
 def rack():
-    c = Canvas(-190, 0, 190, 270)
+    c = Canvas(-176, 0, 176, 240)
     frame, dark = "#3fb8a8", "#2a8f82"
+    top = RACK_RAIL
     for s in (-1, 1):
-        c.path([("M", s * 168, 236), ("L", s * 168, 26)], width=16)
-        c.path([("M", s * 168, 236), ("L", s * 168, 26)], stroke=frame, width=8)
-        c.path([("M", s * 150, 26), ("L", s * 186, 26)], width=14)
-        c.path([("M", s * 150, 26), ("L", s * 186, 26)], stroke=frame, width=6)
-        c.circle(s * 150, 14, 11, "#ffd23f")
-        c.circle(s * 186, 14, 11, "#ffd23f")
-        c.circle(s * 168, 246, 14, "#ff8fc0")
-        c.circle(s * 164, 250, 4, "#ffffff", stroke=None, extra='opacity="0.7"')
-    c.path([("M", -166, 232), ("L", 166, 232)], width=14)
-    c.path([("M", -166, 232), ("L", 166, 232)], stroke="#ffd23f", width=7)
-    c.path([("M", -150, 234), ("L", 150, 234)], stroke="#fff3b0", width=2.5)
-    c.path([("M", -168, 120), ("L", 168, 120)], stroke=OUTLINE, width=10)
-    c.path([("M", -168, 120), ("L", 168, 120)], stroke=dark, width=4)
+        c.path([("M", s * 156, top + 4), ("L", s * 156, 26)], width=16)
+        c.path([("M", s * 156, top + 4), ("L", s * 156, 26)], stroke=frame, width=8)
+        c.path([("M", s * 138, 26), ("L", s * 172, 26)], width=14)
+        c.path([("M", s * 138, 26), ("L", s * 172, 26)], stroke=frame, width=6)
+        c.circle(s * 138, 14, 11, "#ffd23f")
+        c.circle(s * 172, 14, 11, "#ffd23f")
+        c.circle(s * 156, top + 16, 14, "#ff8fc0")
+        c.circle(s * 152, top + 20, 4, "#ffffff", stroke=None, extra='opacity="0.7"')
+    c.path([("M", -154, top), ("L", 154, top)], width=14)
+    c.path([("M", -154, top), ("L", 154, top)], stroke="#ffd23f", width=7)
+    c.path([("M", -140, top + 2), ("L", 140, top + 2)], stroke="#fff3b0", width=2.5)
+    c.path([("M", -156, 70), ("L", 156, 70)], stroke=OUTLINE, width=10)
+    c.path([("M", -156, 70), ("L", 156, 70)], stroke=dark, width=4)
     return c
 
 

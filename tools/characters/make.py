@@ -126,7 +126,7 @@ def make_art():
         for side, label in ((-1, "left"), (1, "right")):
             cv = art.shoe(s, side)
             write_svg(f"{s['name']}_{label}", cv, cv.pivot(0, 0))
-            cv = art.shoe(s, side, 1.6)
+            cv = art.shoe(s, side, 1.4)
             write_svg(f"{s['name']}_item_{label}", cv, cv.pivot(0, 0))
     cv = art.rack()
     write_svg("clothes_rack", cv, cv.pivot(0, 0))
@@ -368,7 +368,7 @@ def cloth(name, index, pos, hung, order):
     if hung:
         collider = {"type": "BoxCollider", "size": [1.36, 1.66], "offset": [0, -0.83]}
     else:
-        collider = {"type": "BoxCollider", "size": [1.2, 0.84]}
+        collider = {"type": "BoxCollider", "size": [1.5, 1.05]}
     o = {"name": name, "layer": "InteractableObject", "position": pos, "components": [
         {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order},
         collider,
@@ -386,7 +386,7 @@ def cloth(name, index, pos, hung, order):
 def shoes(name, index, pos, tag, order):
     s = art.SHOES[index]
     return {"name": name, "layer": "InteractableObject", "position": pos, "components": [
-        {"type": "BoxCollider", "size": [1.3, 0.7], "offset": [0, 0.05]},
+        {"type": "BoxCollider", "size": [1.7, 0.7], "offset": [0, 0.05]},
         {"type": "Animator", "clips": ["ItemIdle", "ItemWobble"]},
         {"type": "ShoeAttacher",
          "arrayOfAreasToCollideWith": SHOE_AREAS,
@@ -395,9 +395,9 @@ def shoes(name, index, pos, tag, order):
          "arrayOfShoeTexture2": [f"{x['name']}_item_right" for x in art.SHOES],
          "currentIndexHolding": index, "targetObjectTag": tag},
     ], "children": [
-        {"name": "Left Shoe", "position": [-0.3, 0],
+        {"name": "Left Shoe", "position": [-0.4, 0],
          "components": [{"type": "SpriteRenderer", "sprite": f"{s['name']}_item_left", "sortingOrder": order}]},
-        {"name": "Right Shoe", "position": [0.3, 0],
+        {"name": "Right Shoe", "position": [0.4, 0],
          "components": [{"type": "SpriteRenderer", "sprite": f"{s['name']}_item_right",
                          "sortingOrder": order}]},
     ]}
@@ -405,7 +405,7 @@ def shoes(name, index, pos, tag, order):
 
 def dressing_corner():
     rail_points = [-1.1, 0.0, 1.1]
-    rail_y = 2.32
+    rail_y = art.RACK_RAIL / 100.0
     hung = {0: ("Cloth A", 3), 1: ("Cloth B", 0)}
     points = []
     for k, x in enumerate(rail_points):
@@ -420,7 +420,7 @@ def dressing_corner():
         "children": [{
             "name": "Rail", "position": [0, rail_y],
             "components": [
-                {"type": "BoxCollider", "isTrigger": True, "size": [3.5, 2.0], "offset": [0, -0.85]},
+                {"type": "BoxCollider", "isTrigger": True, "size": [3.3, 2.0], "offset": [0, -0.85]},
                 {"type": "PlacingObjectData", "objectForReference_SP": "@/Clothes Rack#SpriteRenderer",
                  "arrayOfPoints": [f"@/Clothes Rack/Rail/Point[{k}]" for k in range(len(rail_points))],
                  "arrayOfObjectPlacedSounds": ["cloth_swish"]},
