@@ -670,7 +670,7 @@ def write_scene(rigs):
     # Snacks can be put into the characters' hands.
     hands = []
     for r in rigs:
-        hands += [r.hand_ref(-1)[1:], r.hand_ref(1)[1:]]
+        hands += [r.hand_ref(-1)[2:], r.hand_ref(1)[2:]]
     for snack in SNACKS:
         at = text.index(f'"name": "{snack}"')
         a = text.index('"arrayOfAreasToCollideWith": [', at)
