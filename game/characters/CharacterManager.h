@@ -39,7 +39,8 @@ class CharacterManager : public Interactable {
     void InteractedWith() override;
     // currentDressNumber from the dresses' active flags; the last active one wins.
     void GetActiveDressNumber();
-    // Wears dress / shoe pair `index`; the current numbers are the caller's to set.
+    // Wears dress / shoe pair `index`; the current numbers are the caller's to set. An index
+    // outside the arrays is logged and changes nothing.
     void ChangeMyDressTo(int index);
     void ChangeMyShoesTo(int index);
     // Animation events: the first after a reset draws that arm in front of (1) or behind
@@ -67,10 +68,23 @@ class CharacterManager : public Interactable {
         v("originalPosition", &CharacterManager::originalPosition);
     }
 
+    // The depth order of a world height: lower stands draw in front.
+    static int depthOrder(float y);
+
 private:
     void ResetMyCharacter();
+    // The character's own, not the item's: it re-sorts the characters around it too.
     void DetectNearestGround(bool onGround);
     void ChangeMySortingOrderAccordingToWorld();
+
+    // Which listed area a hit collider stands for, tried in list order; true once placed.
+    bool tryArea(engine::Collider& hit, bool downward, bool& groundSeen);
+    void seat(PlacingObjectData& area, int point);
+    // Inside an area without points; one found below (`hitBelow`) is slid down onto.
+    void standInside(PlacingObjectData& area, engine::Collider* hitBelow);
+    void showHands(bool shown);
+    void enableOwnArea(bool enabled);
+    void sortArm(const char* path, int orderNumber);
 
     bool stopRecursion = false;
     bool stopAnimationEvent = false;
