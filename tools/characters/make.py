@@ -202,7 +202,8 @@ class Rig:
                      "objectForReference_SMI": self.ref("SpriteMeshes/Hair#SpriteMesh"),
                      "arrayOfPoints": [self.ref(self.bone_paths()[f"{n}Hand"] + "/Point")]},
                 ],
-                "children": [{"name": "Point", "position": [0, 0.3]}],
+                # A held item is set at scale 1 on the point: the point's own scale makes it hand-sized.
+                "children": [{"name": "Point", "position": [0, 0.22], "scale": [0.6, 0.6, 1]}],
             }
             return {"name": f"{n}Arm_1", "position": [px(sh[0]), px(sh[1] - 95)],
                     "children": [{"name": f"{n}Arm_3", "position": [px(30 * d[0]), px(30 * d[1])],
@@ -588,7 +589,8 @@ PANEL_BEGIN = "// The character panel (written by tools/characters/make.py)."
 PANEL_END = "// End of the character panel."
 CAST_BEGIN = "// The dressing corner and the stool (written by tools/characters/make.py)."
 CAST_END = "// End of the dressing corner."
-SNACKS = ["Ice Cream", "Ice Cream 2", "Ice Cream 3", "Lollipop", "Cupcake", "Popcorn"]
+SNACKS = ["Ice Cream", "Ice Cream 2", "Ice Cream 3", "Lollipop", "Cupcake", "Popcorn", "Apple", "Banana",
+          "Juice Box"]
 HAND_MARK = "// Into the characters' hands:"
 
 
