@@ -217,7 +217,8 @@ void TweenSystem::begin(Tween& t) {
 
 void TweenSystem::applyAt(Tween& t, float e) {
     Component& target = *t.target.get();
-    const vec4 v = t.from + (t.to - t.from) * e;
+    // The last step lands on the target itself, not on a rounding of it.
+    const vec4 v = e >= 1.0f ? t.to : t.from + (t.to - t.from) * e;
     if (t.kind == Kind::Color) {
         dynamic_cast<Colored&>(target).setColor(v);
         return;
@@ -239,7 +240,7 @@ void TweenSystem::applyAt(Tween& t, float e) {
     case Kind::MoveY: {
         // Only y follows the tween; x and z follow whatever else moves the object.
         vec3 p = tr.position();
-        p.y = v.x;
+        p.y = v.y;
         tr.setPosition(p);
         break;
     }
@@ -251,7 +252,7 @@ void TweenSystem::applyAt(Tween& t, float e) {
     }
     case Kind::LocalMoveY: {
         vec3 p = tr.localPosition();
-        p.y = v.x;
+        p.y = v.y;
         tr.setLocalPosition(p);
         break;
     }
@@ -280,7 +281,7 @@ void TweenSystem::applyAt(Tween& t, float e) {
     }
     case Kind::ScaleY: {
         vec3 s = tr.localScale();
-        s.y = v.x;
+        s.y = v.y;
         tr.setLocalScale(s);
         break;
     }

@@ -8,9 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 
 namespace park {
+
+class Interactable;
 
 // The sliding panel of a pretend-play scene's cast: a bar below the view whose children are
 // standing points, one character each. The panel button slides it up (the view moves up with
@@ -77,6 +80,20 @@ private:
     int FindTheNearestChildPoint(engine::Transform& objectDragged);
     void SetPanelRelatedSettings();
 
+    int nearestPoint(const engine::Transform& objectDragged, bool freeOnly) const;
+    // Every item standing on a standing point.
+    std::vector<Interactable*> standing() const;
+    // Shifts the row between point `a` and the first free point one step toward it, so that
+    // `a` is left free for the character held over the bar.
+    void makeRoomAt(int a);
+    void setButtonInteractable(bool on);
+    // Bar, button, camera and the standing characters' scale, over 0.8 s; the camera pan is held
+    // until the camera arrives.
+    void slide(float barY, float buttonY, float cameraY, float scale, bool opening);
+    void slideEnded(bool opening);
+    void endSlide();
+    engine::vec3 worldPoint(engine::vec2 screen) const;
+
     engine::Ref<engine::ui::Button> characterPanelButton;
     engine::Ref<engine::Camera> myCamera;
     bool stop = true;
@@ -90,6 +107,9 @@ private:
     engine::vec3 TouchStartingPosition{0.0f};
     engine::vec3 currentTouchPosition{0.0f};
     engine::vec3 PanelStartingPostion{0.0f};
+    bool started_ = false;
+    // The tweens of the opening or closing in progress.
+    std::vector<engine::tween::Handle> slide_;
 };
 
 } // namespace park

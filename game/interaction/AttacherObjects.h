@@ -12,6 +12,10 @@ namespace park {
 
 // An item tied by a drawn thread to a fixed anchor. Dropped on a free point of one of its
 // areas it takes it; dropped anywhere else it slides back to its start place on its string.
+//
+// The thread is made from ThreadPrefab when the item is first enabled and lives with the
+// item: hidden while the item is, shown again (not made again) when it comes back, destroyed
+// with it.
 class AttacherObjects : public Interactable {
     ENGINE_COMPONENT(AttacherObjects, Interactable)
 
@@ -30,8 +34,11 @@ class AttacherObjects : public Interactable {
     ThreadRenderer* thread() const { return threadUsing.get(); }
 
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
-    void onUpdate() override;
+    // After the tweens of the frame, so that the thread's end keeps up with a sliding item.
+    void onAfterUpdate() override;
+    void onDestroy() override;
 
     static void contract(const AttacherObjects& self, engine::SceneContract& need);
 
@@ -46,6 +53,11 @@ class AttacherObjects : public Interactable {
     }
 
 private:
+    void makeThread();
+    void pinStart();
+    // The thread's end at the item, and the line drawn through the chain as it is now.
+    void pullEnd();
+
     engine::Ref<ThreadRenderer> threadUsing;
     engine::Ref<engine::Transform> endPoint;
     engine::vec3 initialPosition{0.0f};

@@ -17,6 +17,8 @@ class HingeMachinesObjects : public engine::Behaviour {
     void onPress() override;
     void onDrag() override;
     void onRelease() override;
+    // Taken away mid-press, it gives the camera back: no release would come.
+    void onDisable() override;
 
     static void contract(const HingeMachinesObjects& self, engine::SceneContract& need);
 
@@ -30,6 +32,7 @@ private:
     engine::vec3 offset{0.0f};
     engine::vec3 curScreenPoint{0.0f};
     engine::vec3 curPosition{0.0f};
+    bool pressed_ = false;
 };
 
 } // namespace park

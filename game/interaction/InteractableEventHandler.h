@@ -7,8 +7,11 @@
 
 namespace park {
 
+class Interactable;
+
 // Effects that run while its item is held: a tilt, a sprite change (kept after the drop), a
-// particle effect and a looping sound.
+// particle effect and a looping sound. An item taken away while held (disabled, destroyed)
+// ends its particles and its loop too.
 class InteractableEventHandler : public engine::Behaviour {
     ENGINE_COMPONENT(InteractableEventHandler, engine::Behaviour)
 
@@ -40,7 +43,12 @@ class InteractableEventHandler : public engine::Behaviour {
     }
 
 private:
+    // Stops the particles and, if it is still this item's, the loop.
+    void silence();
+
     float initialAngle = 0.0f;
+    engine::Ref<Interactable> item_;
+    bool held_ = false;
 };
 
 } // namespace park

@@ -1,19 +1,68 @@
 #include "game/interaction/NetDrag.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneContract.h"
+#include "game/input/ItemMover.h"
+#include "game/interaction/Interactable.h"
+#include "game/interaction/PlacingObjectData.h"
 
-// Placeholder bodies; the behaviour lands with its own change.
 namespace park {
 
-void NetDrag::StartEffect(engine::Transform&) {
+namespace {
+
+bool isPlateOrGlass(const engine::SceneObject& o) {
+    return o.name() == "plate" || o.name() == "glass";
 }
+
+// Items are plain colliders moved by hand, and two plain colliders never report touching: the
+// trigger rides a body that keeps still.
+void needStillBody(engine::SceneContract& need) {
+    if (auto* body =
+            need.component<engine::RigidBody>("so that items entering its trigger are heard"))
+        need.require(body->bodyType() != engine::RigidBody::BodyType::Dynamic,
+                     "its RigidBody to be Kinematic or Static, so that it stays where it is");
+}
+
+} // namespace
+
 void NetDrag::onEnable() {
+    area_ = getComponent<PlacingObjectData>();
+    if (!area_) {
+        engine::log::error("NetDrag on \"{}\": no PlacingObjectData to follow", object().path());
+        return;
+    }
+    area_->OnObjectPlaced.add(this, &NetDrag::StartEffect);
 }
+
 void NetDrag::onDisable() {
+    if (PlacingObjectData* a = area_.get()) a->OnObjectPlaced.remove(this, &NetDrag::StartEffect);
+    area_.reset();
 }
-void NetDrag::onTriggerBegin(engine::Collider&) {
+
+void NetDrag::StartEffect(engine::Transform& parent1) {
+    if (parent1.childCount() == 0) return;
+    engine::Transform& placed = *parent1.child(0);
+    if (auto* sprite = placed.object().getComponent<engine::SpriteRenderer>())
+        sprite->setSortingLayer("Drag_Layer");
+    placed.setLocalPosition(engine::vec3(0.0f));
 }
-void NetDrag::contract(const NetDrag&, engine::SceneContract&) {
+
+void NetDrag::onTriggerBegin(engine::Collider& other) {
+    engine::SceneObject& o = other.object();
+    if (!isPlateOrGlass(o)) return;
+    // One still in the finger settles when it is let go, by the mover.
+    if (ItemMover::selectedItem.get() == &o) return;
+    if (auto* item = o.getComponent<Interactable>()) item->InteractedWith();
+}
+
+void NetDrag::contract(const NetDrag&, engine::SceneContract& need) {
+    need.component<PlacingObjectData>("whose placed items it answers");
+    need.component<engine::Collider>("the trigger that plates and glasses touch");
+    needStillBody(need);
 }
 
 } // namespace park

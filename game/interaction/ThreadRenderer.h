@@ -16,6 +16,9 @@ class ThreadRenderer : public engine::Behaviour {
     std::vector<engine::Ref<engine::Transform>> arrayOfThreadPoints;
 
     engine::LineRenderer* line() const { return myThreadRenderer.get(); }
+    // The line through the points as they are now. Whoever moves a point late in the frame
+    // (the item's end) draws again after it.
+    void drawThrough();
 
     void onStart() override;
     void onUpdate() override;
@@ -28,6 +31,8 @@ class ThreadRenderer : public engine::Behaviour {
     }
 
 private:
+    void takeLine();
+
     engine::Ref<engine::LineRenderer> myThreadRenderer;
     int length = 0;
 };

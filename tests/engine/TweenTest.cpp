@@ -67,6 +67,41 @@ TEST_F(TweenTest, EachKindReachesItsTarget) {
     EXPECT_EQ(parent.transform().position().x, 0.0f);
 }
 
+TEST_F(TweenTest, OneAxisTweensStartFromTheirOwnAxis) {
+    // x and y differ, so a tween that starts one axis from the other jumps at its first step.
+    struct Case {
+        const char* name;
+        tween::Handle (*make)(Transform&);
+        float (*read)(const Transform&);
+    };
+    const Case cases[] = {
+        {"moveX", [](Transform& x) { return tween::moveX(x, 8.0f, 0.2f); },
+         [](const Transform& x) { return x.position().x; }},
+        {"moveY", [](Transform& x) { return tween::moveY(x, 8.0f, 0.2f); },
+         [](const Transform& x) { return x.position().y; }},
+        {"localMoveX", [](Transform& x) { return tween::localMoveX(x, 8.0f, 0.2f); },
+         [](const Transform& x) { return x.localPosition().x; }},
+        {"localMoveY", [](Transform& x) { return tween::localMoveY(x, 8.0f, 0.2f); },
+         [](const Transform& x) { return x.localPosition().y; }},
+        {"scaleX", [](Transform& x) { return tween::scaleX(x, 8.0f, 0.2f); },
+         [](const Transform& x) { return x.localScale().x; }},
+        {"scaleY", [](Transform& x) { return tween::scaleY(x, 8.0f, 0.2f); },
+         [](const Transform& x) { return x.localScale().y; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& x = tw.object(c.name).transform();
+        x.setLocalPosition({-4, 4, 0});
+        x.setLocalScale({-4, 4, 1});
+        c.make(x).ease(tween::Ease::Linear);
+        const float start = c.read(x);
+        tw.frames(6); // half way
+        EXPECT_NEAR(c.read(x), 0.5f * (start + 8.0f), 1e-3f);
+        tw.frames(6);
+        EXPECT_NEAR(c.read(x), 8.0f, 1e-4f);
+    }
+}
+
 TEST_F(TweenTest, ShortestRotationTurnsTheShortWayAndEulerRotationAsWritten) {
     t.setLocalEulerAngles({0, 0, 350});
     tween::localRotate(t, {0, 0, 10}, 0.2f).ease(tween::Ease::Linear);
