@@ -63,7 +63,7 @@ CAST = [
 PANEL_POINTS = 10
 POINT_SPACING = 2.6
 PANEL_SCALE = 0.7
-PLAY_SCALE = 0.85
+PLAY_SCALE = 0.95
 BASE_ORDER = 10
 
 # Sorting offsets of the parts within a character.
