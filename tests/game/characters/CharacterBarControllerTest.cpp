@@ -36,6 +36,10 @@ struct CharacterBarTest : CharactersTest, BarKit {
 
     CharacterBarTest() : BarKit(tw, *camera) {}
 
+    // The bar's own builders, not the rigged characters' of CharacterKit.
+    using BarKit::character;
+    using BarKit::panel;
+
     float cameraY() const { return camera->transform().position().y; }
     float barY() const { return panel->transform().localPosition().y; }
     float buttonY() const { return button->transform().localPosition().y; }
