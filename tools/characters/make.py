@@ -2,12 +2,12 @@
 """Writes the park's cast: the characters' art, their sprite entries, their clips, and the
 character panel, seats, clothes and shoes of "Main Scene".
 
-    python3 tools/characters/make.py [--bones]
+    python3 tools/characters/make.py [--rigid]
 
 Run from the repository's root. The scene file keeps everything else as it is: the generated
-blocks sit between marker comments and are replaced on every run. --bones binds the meshes to
-their bones (the skinned sprite mesh settings); without it every mesh draws rigid where its
-part belongs.
+blocks sit between marker comments and are replaced on every run. Every mesh is bound to its
+bones; with --rigid none is, and each draws rigid where its part belongs (to look at the parts
+as drawn).
 """
 
 import json
@@ -24,7 +24,7 @@ ART_DIR = os.path.join(ROOT, "content", "art", "characters")
 SPRITES = os.path.join(ROOT, "content", "sprites.json")
 SCENE = os.path.join(ROOT, "content", "scenes", "Main Scene.json")
 CLIPS = os.path.join(ROOT, "content", "clips")
-BONES = "--bones" in sys.argv
+BONES = "--rigid" not in sys.argv
 
 TONES = {
     "fair": {"skin": "#ffdcc2", "shade": "#f2b99a"},
@@ -308,7 +308,8 @@ class Rig:
                 {"type": "BoxCollider", "size": [1.1, 2.7], "offset": [0, 1.38]},
                 {"type": "Animator", "clips": ["Idle", "Held", "Seated", "Wave"]},
                 {"type": "CharacterManager",
-                 "arrayOfAreasToCollideWith": ["@/Bench/Sitting", "@/Fountain/Rim", "@/Stool/Seat"],
+                 "arrayOfAreasToCollideWith": ["@/Bench/Sitting", "@/Fountain/Rim", "@/Stool/Seat",
+                                               "@/Stall Queue"],
                  "tappingSound": "panel_whoosh",
                  "arrayOfDress": dresses,
                  "arrayOfShoes1": [self.ref(f"SpriteMeshes/LeftShoe {k}") for k in range(len(art.SHOES))],
@@ -436,6 +437,17 @@ def dressing_corner():
         "children": [seat_area("Seat", [0, 0.6], [1.0, 2.0], [0, 0.6], [[0, 0.3]], "@/Stool#SpriteRenderer",
                                "@/Stool/Seat")],
     }
+    # In front of the ice cream stall a character waves hello to the seller.
+    queue_obj = {
+        "name": "Stall Queue", "position": [3.3, -0.75],
+        "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": [3.6, 2.6], "offset": [0, 1.0]},
+            {"type": "PlacingObjectData", "objectForReference_SP": "@/Ice Cream Stall#SpriteRenderer",
+             "arrayOfPoints": ["@/Stall Queue/Point[0]", "@/Stall Queue/Point[1]"],
+             "clipToPlay": "Wave", "arrayOfObjectPlacedSounds": ["sparkle"]},
+        ],
+        "children": [{"name": "Point", "position": [-0.9, 0]}, {"name": "Point", "position": [0.9, 0]}],
+    }
     return [
         rack_obj,
         cloth("Cloth C", 1, [15.1, -0.75], False, 562),
@@ -444,6 +456,7 @@ def dressing_corner():
         shoes("Shoes B", 2, [16.6, -4.45], "Character", 935),
         shoes("Shoes C", 0, [16.9, -0.8], "FemaleCharacter", 562),
         stool_obj,
+        queue_obj,
     ]
 
 
