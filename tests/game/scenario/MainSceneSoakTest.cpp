@@ -1,8 +1,11 @@
-// A child let loose on the park square: thousands of random taps and drags all over the screen.
-// After every drop has settled, every item must still exist and be somewhere it may be: on a
-// placement point of its own (never two on one point), inside an area without points, on a
-// floor, or back at its start place. The same on a small fixture scene whose shelf has no floor
-// below it, where an item going home to a full shelf stays on its start point.
+// A child let loose on the park square: thousands of random taps and drags all over the screen,
+// and the character panel slid up and down. After every drop has settled, every item must still
+// exist and be somewhere it may be: on a placement point of its own (never two on one point),
+// inside an area without points, on a floor, back at its start place, or, for a character, on a
+// standing point of the panel; every character wears the dress and shoes its numbers say, and the
+// dress and shoe variants in play (worn and lying about) are the ones the park started with. The
+// same on a small fixture scene whose shelf has no floor below it, where an item going home to a
+// full shelf stays on its start point.
 
 #include <array>
 #include <cstdio>
@@ -29,6 +32,11 @@
 #include "engine/scene/ObjectPath.h"
 #include "engine/testing/TempFolder.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiRect.h"
+#include "game/characters/CharacterBarController.h"
+#include "game/characters/CharacterManager.h"
+#include "game/characters/ClothAttacherObjects.h"
+#include "game/characters/ShoeAttacher.h"
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -50,8 +58,11 @@ struct Item {
     Transform* loadParent = nullptr; // where it was authored
 };
 
-enum class Place { Start, Point, Area, Floor, Hidden, Count };
-const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden"};
+enum class Place { Start, Point, Area, Floor, Hidden, Panel, Count };
+const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden", "panel"};
+
+// The dress and shoe variants in play: each one a character wears or an item stands for.
+using Variants = std::multiset<std::pair<std::string, int>>;
 
 class SoakRun {
 public:
@@ -72,6 +83,10 @@ public:
         if (!session_->ready() || !session_->start(scene)) return false;
         for (const auto& root : session_->world().scene().roots())
             collect(*root);
+        if (const auto bar = park::CharacterBarController::instance)
+            for (const auto& p : bar->arrayOfStandingPoints)
+                if (p) standing_.insert(p.get());
+        startVariants_ = variants();
         // The lockers settle their contents two seconds in.
         frames(150);
         return true;
@@ -88,6 +103,15 @@ public:
         frames(1);
         input_->fingerUp(0, at);
         frames(1);
+    }
+
+    // Presses the character panel's button; false in a scene without one.
+    bool togglePanel() {
+        SceneObject* button = find("Canvas/Character Button");
+        const auto* rect = button ? button->getComponent<ui::UiRect>() : nullptr;
+        if (!rect) return false;
+        tap(rect->screenRect().center());
+        return true;
     }
 
     void drag(vec2 from, vec2 to, int steps) {
@@ -139,7 +163,11 @@ public:
             }
             const std::string where = whereIs(*o, *interactable, item, tally);
             if (!where.empty()) out += where + "; ";
+            if (const auto* cm = o->getComponent<park::CharacterManager>())
+                out += wearing(*cm, item.name);
         }
+        if (const Variants now = variants(); now != startVariants_)
+            out += fmt::format("the variants in play were {} and are {}; ", startVariants_, now);
         return out;
     }
 
@@ -179,6 +207,39 @@ private:
         return false;
     }
 
+    // The dresses and shoes of every character and item, worn or held.
+    Variants variants() const {
+        Variants out;
+        for (const Item& item : items_) {
+            const SceneObject* o = item.object.get();
+            if (!o) continue;
+            if (const auto* cm = o->getComponent<park::CharacterManager>()) {
+                out.insert({"dress of " + o->tag(), cm->currentDressNumber});
+                out.insert({"shoes of " + o->tag(), cm->currentShoeNumber});
+            } else if (const auto* cloth = o->getComponent<park::ClothAttacherObjects>()) {
+                out.insert({"dress of " + cloth->targetObjectTag, cloth->currentIndexHolding});
+            } else if (const auto* shoes = o->getComponent<park::ShoeAttacher>()) {
+                out.insert({"shoes of " + shoes->targetObjectTag, shoes->currentIndexHolding});
+            }
+        }
+        return out;
+    }
+
+    // "" when the character shows exactly the dress and the pair of shoes its numbers say.
+    static std::string wearing(const park::CharacterManager& cm, const std::string& name) {
+        std::string out;
+        auto check = [&](const std::vector<Ref<SceneObject>>& worn, int current, const char* what) {
+            for (std::size_t k = 0; k < worn.size(); ++k)
+                if (worn[k] && worn[k]->activeSelf() != (static_cast<int>(k) == current))
+                    out += fmt::format("{} shows {} {} as {}, wearing {}; ", name, what, k,
+                                       worn[k]->activeSelf() ? "on" : "off", current);
+        };
+        check(cm.arrayOfDress, cm.currentDressNumber, "dress");
+        check(cm.arrayOfShoes1, cm.currentShoeNumber, "shoe");
+        check(cm.arrayOfShoes2, cm.currentShoeNumber, "shoe");
+        return out;
+    }
+
     std::string whereIs(const SceneObject& o, const park::Interactable& interactable,
                         const Item& item, std::array<int, std::size_t(Place::Count)>& tally) const {
         const Transform& t = o.transform();
@@ -188,6 +249,20 @@ private:
             ++tally[std::size_t(place)];
             return std::string();
         };
+        if (const auto* cm = o.getComponent<park::CharacterManager>(); cm && cm->isInCharacterBar) {
+            // In the panel: on a standing point of its own, everything it shows in the panel's
+            // layer (a variant it does not wear is not drawn).
+            if (!parent || !standing_.count(parent))
+                return fmt::format("{} is in the panel off its standing points", item.name);
+            if (glm::length(t.localPosition()) > 0.01f)
+                return fmt::format("{} is off its standing point by {:.3f}", item.name,
+                                   glm::length(t.localPosition()));
+            for (const Renderer* part : interactable.parts(true))
+                if (part->sortingLayer() != "Character_Layer")
+                    return fmt::format("{} shows a part on \"{}\" in the panel", item.name,
+                                       part->sortingLayer());
+            return count(Place::Panel);
+        }
         for (const Renderer* part : interactable.parts())
             if (part->sortingLayer() != "Default")
                 return fmt::format("{} is still drawn on \"{}\"", item.name, part->sortingLayer());
@@ -246,6 +321,8 @@ private:
     std::set<const Transform*> points_;
     std::set<const Transform*> pointless_;
     std::vector<Ref<Collider>> floors_;
+    std::set<const Transform*> standing_;
+    Variants startVariants_;
     long frameCount_ = 0;
     bool sharedStartPoints_ = false;
 };
@@ -265,18 +342,23 @@ std::array<int, std::size_t(Place::Count)> soak(SoakRun& run, int actions, unsig
     for (int action = 0; action < actions; ++action) {
         const vec2 to{x(random), y(random)};
         std::string what;
-        switch (random() % 3) {
+        switch (random() % 7) {
         case 0:
+        case 1:
             run.tap(to);
             what = fmt::format("tap ({:.0f}, {:.0f})", to.x, to.y);
             break;
-        case 1: {
+        case 2:
+        case 3: {
             const vec2 from{x(random), y(random)};
             run.drag(from, to, steps(random));
             what = fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x,
                                to.y);
             break;
         }
+        case 6:
+            if (run.togglePanel()) what = "the panel button";
+            break;
         default: {
             // A finger that goes for an item, wherever it lies now.
             const Item& item = run.items()[anyItem(random)];
