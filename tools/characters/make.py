@@ -530,10 +530,11 @@ def make_clips():
         "Head": wave_keys(L, 3.0, 0.25),
         "LeftArm_1": const(-8.0),
         "RightArm_1": const(8.0),
-        "LeftLeg_1": wave_keys(L, 9.0, 0.0, 0.0),
-        "RightLeg_1": wave_keys(L, 9.0, 0.5, 0.0),
-        "LeftLeg_2": wave_keys(L, 12.0, 0.1, 0.0),
-        "RightLeg_2": wave_keys(L, 12.0, 0.6, 0.0),
+        # Both legs swing the same way, so the feet never cross; the shins follow a beat later.
+        "LeftLeg_1": wave_keys(L, 7.0, 0.0, 0.0),
+        "RightLeg_1": wave_keys(L, 7.0, 0.0, 0.0),
+        "LeftLeg_2": wave_keys(L, 9.0, 0.15, 0.0),
+        "RightLeg_2": wave_keys(L, 9.0, 0.15, 0.0),
     }, 0.15, comment="A character on a seat: the hip down on the seat's point, legs swinging.")
     L = 1.6
     up = [{"time": 0, "value": 0}, {"time": 0.3, "value": 150}, {"time": 1.2, "value": 150},
