@@ -217,7 +217,8 @@ void TweenSystem::begin(Tween& t) {
 
 void TweenSystem::applyAt(Tween& t, float e) {
     Component& target = *t.target.get();
-    // The last step lands on the target itself, not on a rounding of it.
+    // A finished tween lies exactly on its target (heights turn into drawing orders by
+    // truncation, where one ulp short is a whole order).
     const vec4 v = e >= 1.0f ? t.to : t.from + (t.to - t.from) * e;
     if (t.kind == Kind::Color) {
         dynamic_cast<Colored&>(target).setColor(v);

@@ -43,7 +43,16 @@ class ClothAttacherObjects : public Interactable {
     }
 
 private:
+    // Back to the start place.
     void ResetMe();
+    // On a point of a listed area: the near rule sounds, may use the cloth up and plays the
+    // place's clip on whatever carries the point; the downward rule is silent.
+    void placeOnPoint(PlacingObjectData& area, int point, bool downward);
+    // The start place as a world position.
+    engine::vec3 startPlace() const;
+    // The picture of the held variant from `sprites`, with the collider fitted to it.
+    void showVariant(const std::vector<std::string>& sprites);
+    void fitCollider();
 
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer;
 };

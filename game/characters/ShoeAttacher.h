@@ -40,6 +40,9 @@ class ShoeAttacher : public Interactable {
     }
 
 private:
+    // The start place as a world position.
+    engine::vec3 startPlace() const;
+
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer1;
     engine::Ref<engine::SpriteRenderer> mySpriteRenderer2;
 };

@@ -214,19 +214,39 @@ void Interactable::playOwnAnimation(const std::string& state) {
                            state);
 }
 
+void Interactable::playTopmostAnimation(const std::string& state) {
+    engine::Transform* top = &transform();
+    while (top->parent())
+        top = top->parent();
+    if (auto* animator = top->object().getComponent<engine::Animator>())
+        animator->play(state);
+    else
+        engine::log::error("Interactable on \"{}\": no animator on \"{}\" to play \"{}\"",
+                           object().path(), top->object().path(), state);
+}
+
 void Interactable::stopLanding() {
     engine::tween::kill(object());
 }
 
 void Interactable::landOnPoint(PlacingObjectData& area, int point, bool downward) {
+    landOnPoint(area, point, Landing{.downward = downward});
+}
+
+void Interactable::landInside(PlacingObjectData& area, bool downward) {
+    landInside(area, Landing{.downward = downward});
+}
+
+void Interactable::landOnPoint(PlacingObjectData& area, int point, const Landing& how) {
     engine::Ref<engine::Transform> target = area.arrayOfPoints[static_cast<std::size_t>(point)];
     if (!target) return;
-    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
-                                area.myAudioSource.get());
+    if (how.sound)
+        PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                                    area.myAudioSource.get());
 
     engine::Transform& t = transform();
     t.setParent(target.get(), true);
-    t.setLocalScale(downward ? originalScale : vec3(1.0f));
+    t.setLocalScale(how.downward || !how.unitScaleNear ? originalScale : vec3(1.0f));
     t.setLocalRotation(originalRotation);
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), kPlacedLayer);
 
@@ -235,7 +255,7 @@ void Interactable::landOnPoint(PlacingObjectData& area, int point, bool downward
         if (place && target) place->PlayObjectPlacedEvent(*target);
     });
 
-    if (area.isTouchedObjectReset) {
+    if (how.itemRules && area.isTouchedObjectReset) {
         // Shrinks away, stays hidden a while, then reappears at its start place.
         engine::Ref<Interactable> self = this;
         engine::tween::scale(t, vec3(0.0f), kShrink).onComplete([self] {
@@ -244,12 +264,15 @@ void Interactable::landOnPoint(PlacingObjectData& area, int point, bool downward
                 if (self) self->ResetMe();
             });
         });
-        if (!downward) return;
+        if (!how.downward) return;
     }
 
     if (!area.clipToPlay.empty()) {
-        playOwnAnimation(area.clipToPlay);
-    } else if (!downward && !animationToTrigger.empty()) {
+        if (how.clipOnTopmost)
+            playTopmostAnimation(area.clipToPlay);
+        else
+            playOwnAnimation(area.clipToPlay);
+    } else if (how.itemRules && !how.downward && !animationToTrigger.empty()) {
         // The place animates instead: the item sits exactly on the point, and the slide (with
         // its placed event) is given up.
         engine::tween::pause(object());
@@ -262,20 +285,20 @@ void Interactable::landOnPoint(PlacingObjectData& area, int point, bool downward
         if (auto* other = area.getComponent<Interactable>())
             other->isAllowToChangeAnimation = false;
     }
-    lastInteractedWithObject = &area.object();
+    if (how.remember) lastInteractedWithObject = &area.object();
 }
 
-void Interactable::landInside(PlacingObjectData& area, bool downward) {
+void Interactable::landInside(PlacingObjectData& area, const Landing& how) {
     engine::Transform& t = transform();
     const vec3 dropped = t.position();
     t.setParent(&area.transform(), true);
     t.setLocalScale(originalScale);
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), kPlacedLayer);
-    if (downward)
+    if (how.downward)
         engine::tween::move(t, vec3(dropped.x, area.transform().position().y, 0.0f),
                             kSlideIntoArea);
-    if (!animationToTrigger.empty()) playOwnAnimation(animationToTrigger);
-    lastInteractedWithObject = &area.object();
+    if (how.itemRules && !animationToTrigger.empty()) playOwnAnimation(animationToTrigger);
+    if (how.remember) lastInteractedWithObject = &area.object();
 }
 
 bool Interactable::tryArea(engine::Collider& hit, bool downward, bool& groundSeen) {

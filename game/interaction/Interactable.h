@@ -56,6 +56,21 @@ class Interactable : public engine::Behaviour {
     engine::Event<> OnTouchDown;
     engine::Event<> OnTouchEnded;
 
+    // What an item with its own drop logic may do differently; the defaults are an item's.
+    struct Landing {
+        bool downward = false;
+        // The place's placed sound, or the item's own.
+        bool sound = true;
+        // By the near rule an item takes the point's scale (1), not its own.
+        bool unitScaleNear = true;
+        // The place's shrink-and-reset, and the item's animationToTrigger.
+        bool itemRules = true;
+        // The place's clip plays on the item's topmost ancestor, not on the item.
+        bool clipOnTopmost = false;
+        // The place is remembered in lastInteractedWithObject.
+        bool remember = true;
+    };
+
     // The drop logic, run 0.1 s after the release.
     virtual void InteractedWith();
     // The point of area `Index` this item should take: the one it already sits on, else the
@@ -115,8 +130,12 @@ protected:
     // one for an area the item touches; the downward rule for one found straight below.
     void landOnPoint(PlacingObjectData& area, int point, bool downward);
     void landInside(PlacingObjectData& area, bool downward);
+    void landOnPoint(PlacingObjectData& area, int point, const Landing& how);
+    void landInside(PlacingObjectData& area, const Landing& how);
     // Switches this item's own animator to `state`; an item without one is reported.
     void playOwnAnimation(const std::string& state);
+    // The same on the animator of the item's topmost ancestor (the item itself at the root).
+    void playTopmostAnimation(const std::string& state);
 
     engine::Ref<engine::Transform> initParent;
     int initSortingOrder = 0;

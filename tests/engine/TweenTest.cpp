@@ -36,6 +36,23 @@ TEST_F(TweenTest, EndsExactlyOnTargetAfterItsDurationWithOutQuadByDefault) {
     EXPECT_EQ(t.position(), vec3(4, 2, 0));
 }
 
+TEST_F(TweenTest, AHeightTweenRunsFromTheObjectsOwnHeightAndEndsExactlyOnIt) {
+    SceneObject& child = tw.object("Child", &t);
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local ? "local" : "world");
+        Transform& moved = local ? child.transform() : t;
+        moved.setLocalPosition({0.1f, 0.2f, 0}); // x far from y, y not a round number away
+        if (local)
+            tween::localMoveY(moved, -4.0f, 0.5f).ease(tween::Ease::Linear);
+        else
+            tween::moveY(moved, -4.0f, 0.5f).ease(tween::Ease::Linear);
+        tw.frames(1);
+        EXPECT_NEAR(moved.localPosition().y, 0.2f - 4.2f / 30.0f, 1e-3f);
+        tw.frames(30);
+        EXPECT_EQ(moved.localPosition(), vec3(0.1f, -4.0f, 0));
+    }
+}
+
 TEST_F(TweenTest, EachKindReachesItsTarget) {
     SceneObject& parent = tw.object("Parent");
     parent.transform().setLocalPosition({1, 1, 0});
