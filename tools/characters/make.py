@@ -439,14 +439,14 @@ def dressing_corner():
     }
     # In front of the ice cream stall a character waves hello to the seller.
     queue_obj = {
-        "name": "Stall Queue", "position": [4.2, -0.75],
+        "name": "Stall Queue", "position": [4.45, -0.75],
         "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [2.4, 2.6], "offset": [0, 1.0]},
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 2.6], "offset": [0, 1.0]},
             {"type": "PlacingObjectData", "objectForReference_SP": "@/Ice Cream Stall#SpriteRenderer",
              "arrayOfPoints": ["@/Stall Queue/Point[0]", "@/Stall Queue/Point[1]"],
              "clipToPlay": "Wave", "arrayOfObjectPlacedSounds": ["sparkle"]},
         ],
-        "children": [{"name": "Point", "position": [-0.55, 0]}, {"name": "Point", "position": [0.55, 0]}],
+        "children": [{"name": "Point", "position": [-0.45, 0]}, {"name": "Point", "position": [0.45, 0]}],
     }
     return [
         rack_obj,
