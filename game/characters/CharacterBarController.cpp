@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/SceneContract.h"
@@ -394,8 +395,10 @@ void CharacterBarController::contract(const CharacterBarController& self,
                              "its standing points under the bar");
     }
     // It starts the closed panel, which hides the bar; a bar hidden in the file never starts.
+    // A file is checked loaded under the world's inactive staging root, which is not the file's.
     bool active = true;
-    for (const engine::Transform* t = &self.transform(); t; t = t->parent())
+    const engine::Transform* staging = &self.object().world().stagingRoot();
+    for (const engine::Transform* t = &self.transform(); t && t != staging; t = t->parent())
         active = active && t->object().activeSelf();
     need.require(active, "to be active in the scene file (it hides itself when it starts)");
 }

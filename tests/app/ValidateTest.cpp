@@ -68,8 +68,16 @@ struct BrokenContract {
 
 TEST(Validate, ABrokenContractIsOneLineNamingSceneObjectAndNeed) {
     const BrokenContract cases[] = {
-        {"the camera renamed",
-         [](Json& doc) { objectAt(doc, {"Main Camera"})["name"] = "Camera"; },
+        // Taken off rather than renamed: the character panel rides on the camera's object.
+        {"the camera taken off its object",
+         [](Json& doc) {
+             auto& components = objectAt(doc, {"Main Camera"}).at("components");
+             for (auto it = components.begin(); it != components.end(); ++it)
+                 if ((*it)["type"] == "Camera") {
+                     components.erase(it);
+                     break;
+                 }
+         },
          {"scene \"Main Scene\"", "needs an enabled Camera on an object named \"Main Camera\"",
           "CameraController", "ItemMover", "LockerObject"}},
         {"the chest's closed lid removed",

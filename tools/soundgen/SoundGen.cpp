@@ -757,6 +757,77 @@ Samples netSwish() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The characters: the panel, seats and clothes
+
+// A soft rising whoosh with a bright little chime on top: a character lifted out of the panel.
+Samples panelWhoosh() {
+    constexpr double length = 0.5;
+    Samples s = silence(length);
+    noiseBurst(
+        s, 0.0, 0.42, 131, 0.7, true, [](double t) { return 500.0 + 2200.0 * t; },
+        [](double t) {
+            const double w = std::sin(kPi * t / 0.42);
+            return 0.8 * w * w;
+        });
+    Note rise;
+    rise.hz = noteHz(72);
+    rise.endHz = noteHz(84);
+    rise.glide = 0.25;
+    rise.wave = Wave::Triangle;
+    rise.gain = 0.22;
+    rise.attack = 0.04;
+    rise.decay = 0.2;
+    rise.length = 0.26;
+    rise.release = 0.1;
+    play(s, rise);
+    bell(s, 0.24, noteHz(91), 0.25, 0.12); // G6
+    return finishOneShot(s);
+}
+
+// Sitting down on a cushion: a round, falling "plop" with a muffled thump under it.
+Samples seatPlop() {
+    Samples s = silence(0.3);
+    Note plop;
+    plop.hz = 420.0;
+    plop.endHz = 150.0;
+    plop.glide = 0.07;
+    plop.attack = 0.002;
+    plop.decay = 0.05;
+    plop.length = 0.1;
+    plop.release = 0.08;
+    play(s, plop);
+    Note cushion = plop;
+    cushion.wave = Wave::Triangle;
+    cushion.hz = 140.0;
+    cushion.endHz = 80.0;
+    cushion.glide = 0.1;
+    cushion.decay = 0.08;
+    cushion.gain = 0.5;
+    play(s, cushion);
+    noiseBurst(
+        s, 0.0, 0.08, 137, 1.0, false, [](double) { return 700.0; },
+        [](double t) { return 0.5 * (1.0 - std::exp(-t / 0.002)) * std::exp(-t / 0.015); });
+    return finishOneShot(s);
+}
+
+// Fabric flicked through the air: two quick strokes of airy noise, the second softer.
+Samples clothSwish() {
+    Samples s = silence(0.35);
+    const double strokes[][3] = {{0.0, 0.16, 1.0}, {0.13, 0.18, 0.6}}; // start, length, gain
+    for (const auto& stroke : strokes) {
+        const double length = stroke[1];
+        noiseBurst(
+            s, stroke[0], length, static_cast<std::uint32_t>(141 + 10 * stroke[0]), 0.5, true,
+            [length](double t) { return 1800.0 + 2200.0 * std::sin(kPi * t / length); },
+            [length, gain = stroke[2]](double t) {
+                const double w = std::sin(kPi * t / length);
+                return gain * w * w * w;
+            });
+    }
+    return finishOneShot(s);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Output
 
 void putU32(std::ofstream& out, std::uint32_t v) {
@@ -819,6 +890,9 @@ constexpr Sound kSounds[] = {
     {"wand_dip", wandDip},
     {"bubble_fizz", bubbleFizz},
     {"net_swish", netSwish},
+    {"panel_whoosh", panelWhoosh},
+    {"seat_plop", seatPlop},
+    {"cloth_swish", clothSwish},
 };
 
 } // namespace
