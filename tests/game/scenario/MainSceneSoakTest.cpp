@@ -178,6 +178,14 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
              run.find("Canvas/Character Button")->getComponent<ui::Button>()->interactable = false;
          },
          "the panel button does not answer"},
+        {"a snack held in a hidden hand",
+         [&](SoakRun& run) {
+             Transform& hand =
+                 run.find(ava + "/Hip/Spine/LeftArm_1/LeftArm_3/LeftHand")->transform();
+             run.find("Snack")->transform().setParent(hand.child(0), false);
+             hand.object().setActive(false);
+         },
+         "Snack is held in a hidden hand"},
         {"a snack in the air",
          [](SoakRun& run) {
              run.find("Snack")->transform().setPosition({0, 3, 0});

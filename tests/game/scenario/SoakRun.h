@@ -72,7 +72,6 @@ enum class Place {
     Binned,
     // Found and let pass, as the game behaves today; counted so that a run shows how often
     // play comes upon them.
-    HiddenHand,
     BehindPanel,
     WornOffPanelLayer,
     HomeFolded,
@@ -81,8 +80,8 @@ enum class Place {
 inline const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hand", "let go",
                                           "hidden", "in the panel", "seated", "standing", "binned",
                                           // let pass:
-                                          "held in a hidden hand", "let go behind the panel",
-                                          "worn off the panel's layer", "home to a rack folded"};
+                                          "let go behind the panel", "worn off the panel's layer",
+                                          "home to a rack folded"};
 using Tally = std::array<int, std::size_t(Place::Count)>;
 
 // What the bin takes, and so what may be gone.
@@ -331,11 +330,10 @@ private:
             return fmt::format("{} is hidden away from its stock", item.name);
         }
         if (parent && handPoints_.count(parent)) {
-            // A character sent back to the panel by a drop that found nothing keeps what its
-            // hands held: the hands are hidden with the item in them, which takes the panel's
-            // layer with the character.
             const Transform* hand = parent->parent();
-            if (hand && !hand->object().activeSelf()) return count(Place::HiddenHand);
+            if (hand && !hand->object().activeSelf())
+                return fmt::format("{} is held in a hidden hand, {}", item.name,
+                                   paths::of(hand->object()));
         }
         // A net draws what it caught in the drag layer, over the net.
         const bool caught = parent && netPoints_.count(parent);
@@ -346,10 +344,7 @@ private:
         if (t.localScale().x < 0.05f) return fmt::format("{} has shrunk to nothing", item.name);
         if (atStart(o, interactable)) return count(Place::Start);
         if (parent && points_.count(parent)) {
-            // A hand moves with the character's animation while the item slides into it, so
-            // the item may come to rest a little off the point it slid toward.
-            const float reach = handPoints_.count(parent) ? kHandDrift : 0.01f;
-            if (glm::distance(vec2(p), vec2(parent->position())) > reach)
+            if (glm::distance(vec2(p), vec2(parent->position())) > 0.01f)
                 return fmt::format("{} is off its point {} by {:.3f}", item.name,
                                    paths::of(parent->object()),
                                    glm::distance(vec2(p), vec2(parent->position())));
@@ -632,7 +627,6 @@ private:
 
     // The landing test reaches a quarter of an item's width around it.
     static constexpr float kNear = 0.45f;
-    static constexpr float kHandDrift = 0.1f;
 
     harness::TempFolder data_;
     std::unique_ptr<park::app::Session> session_;
