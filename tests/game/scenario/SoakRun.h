@@ -359,9 +359,9 @@ private:
         }
         if (!parent) {
             if (onFloor(p)) return count(Place::Floor);
-            // A pair of shoes let go of where nothing lies below stays there.
-            // Let go over the open panel's bar, it stays behind the bar, and below the view
-            // once the panel closes.
+            // A pair of shoes let go of where nothing lies below stays there: over the open
+            // panel's bar too, where it lies behind the bar, and below the view once the panel
+            // closes.
             if (o.getComponent<park::ShoeAttacher>() && !floorBelow(p))
                 return count(hiddenByThePanel(p) ? Place::BehindPanel : Place::LetGo);
             return fmt::format("{} hangs in the air at ({:.2f}, {:.2f})", item.name, p.x, p.y);
