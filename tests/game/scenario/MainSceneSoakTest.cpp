@@ -52,6 +52,16 @@ TEST(MainSceneSoak, RandomTapsAndDragsLoseNothing) {
     std::printf("soak: %d actions on %zu items and %zu characters, %ld frames; %s\n",
                 soak::length(2000), run.items().size(), run.characters().size(), run.frameCount(),
                 soak::summary(stats).c_str());
+
+    // With a cast, the play reached it: the panel opened, characters sat down and stood about,
+    // clothes or shoes changed hands.
+    if (!run.characters().empty()) {
+        EXPECT_GT(stats.openChecks, 0) << "the panel button opens the panel";
+        for (const Place place : {Place::Panel, Place::Seated, Place::Standing})
+            EXPECT_GT(stats.tally[std::size_t(place)], 0)
+                << "no character was ever found " << soak::kPlaceNames[std::size_t(place)];
+        EXPECT_GT(stats.changesOfClothes, 0) << "no cloth or shoe pair ever changed hands";
+    }
 }
 
 TEST(FullShelfSoak, AnItemGoingHomeToAFullShelfWithNoFloorBelowStaysOnItsStartPoint) {
