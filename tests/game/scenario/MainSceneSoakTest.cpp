@@ -188,6 +188,11 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
              run.find("Canvas/Character Button")->getComponent<ui::Button>()->interactable = false;
          },
          "the panel button does not answer"},
+        {"a view left half-way down",
+         [](SoakRun& run) {
+             run.camera()->transform().setPosition({0, -1, -10});
+         },
+         "the view stands at y -1.00 with the panel closed, not at 0.00"},
         {"a snack held in a hidden hand",
          [&](SoakRun& run) {
              Transform& hand =

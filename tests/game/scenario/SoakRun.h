@@ -111,6 +111,7 @@ public:
         // The lockers settle their contents two seconds in.
         frames(150);
         variantsAtStart_ = variants();
+        if (const Camera* cam = camera()) cameraRestY_ = cam->transform().position().y;
         return true;
     }
 
@@ -555,6 +556,16 @@ private:
             out += fmt::format("the panel is {} but its bar is {}; ",
                                bar->isCharacterPanelOpen ? "open" : "closed",
                                bar->object().activeSelf() ? "shown" : "hidden");
+        // The view stands a bar's height lower exactly while the panel is open.
+        const SpriteRenderer* picture = bar->myBarRenderer.get();
+        if (const Camera* cam = camera(); cam && picture) {
+            const float rest =
+                cameraRestY_ - (bar->isCharacterPanelOpen ? picture->bounds().size().y : 0.0f);
+            const float y = cam->transform().position().y;
+            if (std::abs(y - rest) > 0.01f)
+                out += fmt::format("the view stands at y {:.2f} with the panel {}, not at {:.2f}; ",
+                                   y, bar->isCharacterPanelOpen ? "open" : "closed", rest);
+        }
         const Transform* button = bar->characterPanelTransform.get();
         const auto* b = button ? button->object().getComponent<ui::Button>() : nullptr;
         if (b && !b->canClick()) out += "the panel button does not answer; ";
@@ -643,6 +654,7 @@ private:
     std::vector<const Transform*> seats_; // in scene order, for choosing among them
     std::vector<Ref<Collider>> floors_;
     std::map<std::string, std::multiset<int>> variantsAtStart_;
+    float cameraRestY_ = 0.0f;
     long frameCount_ = 0;
     bool sharedStartPoints_ = false;
     bool heldAtRelease_ = false;
