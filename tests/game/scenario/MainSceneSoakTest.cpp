@@ -18,6 +18,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "tests/game/scenario/SoakPlay.h"
@@ -188,6 +189,17 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
              run.find("Canvas/Character Button")->getComponent<ui::Button>()->interactable = false;
          },
          "the panel button does not answer"},
+        {"a character on a seat that does not sit",
+         [&](SoakRun& run) {
+             park::CharacterManager* c = character(run, zoe);
+             c->transform().setParent(&run.find("Bench/Seat/Point[0]")->transform(), false);
+             c->transform().setLocalPosition({0, 0, 0});
+             c->isInCharacterBar = false;
+             c->isAllowToDrag = true;
+             c->ChangeMySortingOrderAccordingToPlace(0, "Default");
+             c->getComponent<Animator>()->play("Idle");
+         },
+         "Zoe sits on Bench/Seat/Point[0] playing \"Idle\", not \"Seated\""},
         {"a view left half-way down",
          [](SoakRun& run) {
              run.camera()->transform().setPosition({0, -1, -10});

@@ -17,6 +17,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -290,10 +291,12 @@ private:
                 points_.insert(p.get());
                 if (o.getComponent<park::Unfolded>()) unfoldingPoints_.insert(p.get());
                 if (net) netPoints_.insert(p.get());
-                if (onCharacter)
+                if (onCharacter) {
                     handPoints_.insert(p.get());
-                else
+                } else {
                     seats_.push_back(p.get());
+                    seatStates_[p.get()] = area->clipToPlay;
+                }
             }
         }
         if (o.tag() == "Ground")
@@ -429,6 +432,14 @@ private:
             if (glm::distance(vec2(p), vec2(parent->position())) > 0.01f)
                 return fmt::format("{} is off its seat by {:.3f}", item.name,
                                    glm::distance(vec2(p), vec2(parent->position())));
+            // It sits as the seat has it sit.
+            const auto state = seatStates_.find(parent);
+            const auto* animator = o.getComponent<Animator>();
+            if (state != seatStates_.end() && !state->second.empty() && animator &&
+                animator->currentState() != state->second)
+                return fmt::format("{} sits on {} playing \"{}\", not \"{}\"", item.name,
+                                   paths::of(parent->object()), animator->currentState(),
+                                   state->second);
             return count(Place::Seated);
         }
         if (parent && pointless_.count(parent)) {
@@ -652,6 +663,7 @@ private:
     std::set<const Transform*> unfoldingPoints_;
     std::set<const Transform*> netPoints_;
     std::vector<const Transform*> seats_; // in scene order, for choosing among them
+    std::map<const Transform*, std::string> seatStates_;
     std::vector<Ref<Collider>> floors_;
     std::map<std::string, std::multiset<int>> variantsAtStart_;
     float cameraRestY_ = 0.0f;
