@@ -197,6 +197,21 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
              c->getComponent<Animator>()->play("Idle");
          },
          "Zoe sits on Bench/Seat/Point[0] playing \"Idle\", not \"Seated\""},
+        {"two overlapping characters drawn the wrong way round",
+         [&](SoakRun& run) {
+             int order = 0;
+             for (const auto& [path, y] : {std::pair{ava, -2.6f}, std::pair{zoe, -2.5f}}) {
+                 park::CharacterManager* c = character(run, path);
+                 c->transform().setParent(nullptr, true);
+                 c->transform().setPosition({0, y, 0});
+                 c->transform().setLocalScale(vec3(0.8f));
+                 c->isInCharacterBar = false;
+                 c->isAllowToDrag = true;
+                 c->ChangeMySortingOrderAccordingToPlace(order, "Default");
+                 order += 500;
+             }
+         },
+         "Ava stands lower than Zoe but is not drawn in front"},
         {"a view left half-way down",
          [](SoakRun& run) {
              run.camera()->transform().setPosition({0, -1, -10});

@@ -71,6 +71,7 @@ enum class Place {
     Seated,
     Standing,
     Binned,
+    InFront, // of two characters whose bodies overlap, the lower one
     // Found and let pass, as the game behaves today; counted so that a run shows how often
     // play comes upon them.
     BehindPanel,
@@ -78,11 +79,11 @@ enum class Place {
     HomeFolded,
     Count
 };
-inline const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hand", "let go",
-                                          "hidden", "in the panel", "seated", "standing", "binned",
-                                          // let pass:
-                                          "let go behind the panel", "worn off the panel's layer",
-                                          "home to a rack folded"};
+inline const char* const kPlaceNames[] = {
+    "start place", "point", "area", "floor", "hand", "let go", "hidden", "in the panel", "seated",
+    "standing", "binned", "in front",
+    // let pass:
+    "let go behind the panel", "worn off the panel's layer", "home to a rack folded"};
 using Tally = std::array<int, std::size_t(Place::Count)>;
 
 // What the bin takes, and so what may be gone.
@@ -216,6 +217,7 @@ public:
             if (!dressed.empty()) out += dressed + "; ";
         }
         out += crowdedStandingPoints();
+        out += depthOrder(tally);
         out += panelAtRest();
         for (const Item& item : items_)
             if (const SceneObject* o = item.object.get(); o && !o->isDestroyed()) {
@@ -538,6 +540,35 @@ private:
                     out[dresses(cloth->targetObjectTag)].insert(cloth->currentIndexHolding);
                 if (const auto* pair = o->getComponent<park::ShoeAttacher>())
                     out[shoes(pair->targetObjectTag)].insert(pair->currentIndexHolding);
+            }
+        return out;
+    }
+
+    // Characters standing about whose bodies overlap are drawn lower in front.
+    std::string depthOrder(Tally& tally) const {
+        std::vector<const park::CharacterManager*> standing;
+        for (const Item& item : characters_)
+            if (const SceneObject* o = item.object.get())
+                if (const auto* c = o->getComponent<park::CharacterManager>();
+                    !c->isInCharacterBar && !o->transform().parent())
+                    standing.push_back(c);
+        std::string out;
+        for (std::size_t i = 0; i < standing.size(); ++i)
+            for (std::size_t j = i + 1; j < standing.size(); ++j) {
+                const park::CharacterManager* a = standing[i];
+                const park::CharacterManager* b = standing[j];
+                const auto* ca = a->getComponent<Collider>();
+                const auto* cb = b->getComponent<Collider>();
+                if (!ca || !cb || !ca->bounds().intersects(cb->bounds())) continue;
+                const float ya = a->transform().position().y, yb = b->transform().position().y;
+                if (std::abs(ya - yb) < 0.05f) continue;
+                const park::CharacterManager* lower = ya < yb ? a : b;
+                const park::CharacterManager* higher = ya < yb ? b : a;
+                if (lower->GetLowesetSortingOrder() <= higher->GetHighestSortingOrder())
+                    out += fmt::format("{} stands lower than {} but is not drawn in front; ",
+                                       lower->object().name(), higher->object().name());
+                else
+                    ++tally[std::size_t(Place::InFront)];
             }
         return out;
     }
