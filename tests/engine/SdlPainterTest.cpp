@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,6 +139,28 @@ struct SdlPainterTest : ::testing::Test {
         return p ? *p : Picture{};
     }
 };
+
+// A picture each of whose texels tells where it is: red and green the low bits of its x and y
+// (from the top left), blue their high bits.
+void writeCoordinatePicture(const std::filesystem::path& file, int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t texel[4] = {
+                static_cast<std::uint8_t>(x & 255), static_cast<std::uint8_t>(y & 255),
+                static_cast<std::uint8_t>((x >> 8) << 4 | (y >> 8)), 255};
+            std::memcpy(row + 4 * x, texel, 4);
+        }
+    }
+    EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+std::array<int, 2> texelShown(Rgba c) {
+    return {c.r + 256 * (c.b >> 4), c.g + 256 * (c.b & 15)};
+}
 
 } // namespace
 
@@ -497,6 +523,85 @@ TEST_F(SdlPainterTest, AUvAHairPastThePictureStillDraws) {
     EXPECT_TRUE(near(p.atScreen(100, 50), kWhite));
     EXPECT_TRUE(near(p.atScreen(130, 50), kBackground));
     EXPECT_FALSE(tw.logs().containsError("SDL refused"));
+}
+
+TEST_F(SdlPainterTest, ALargePictureShowsTheSameTexelsAtTheSameWorldPointsWhereverTheViewCutsIt) {
+    // A 1920 × 1080 screen, 100 pixels a unit. Each picture is painted with the camera at the
+    // centre, then moved; a pixel of the moved view must show the texel the centred one shows
+    // at the same world point (within `slack` texels where the picture is not drawn one texel
+    // to a pixel, or moves by part of a pixel), away from the picture's edges.
+    Screen::setSize(1920, 1080);
+    SceneObject& cam = *tw->find("Main Camera");
+    cam.getComponent<Camera>()->orthographicSize = 5.4f;
+    const auto folder = std::filesystem::temp_directory_path() / "parkplay-painter-coordinates";
+    std::filesystem::create_directories(folder);
+    sdl::PaintSettings::setArtFolder(folder);
+    struct Case {
+        int width, height;
+        float pixelsPerUnit;
+        vec2 camera;
+        int slack;
+    };
+    const Case cases[] = {
+        {1920, 1080, 100, {5, 2.6f}, 0},     {1920, 1080, 100, {-5, 2.6f}, 0},
+        {1920, 1080, 100, {5, -2.6f}, 0},    {1920, 1080, 100, {-5, -2.6f}, 0},
+        {1920, 1080, 100, {0, 3}, 0},        {1920, 1080, 100, {10.003f, -2.6f}, 1},
+        {2400, 1400, 100, {3.1f, -1.7f}, 0}, {2400, 1400, 100, {-6, 2}, 0},
+        {1920, 1080, 80, {5, 2.6f}, 2},      {1920, 1080, 80, {-5, -2.6f}, 2},
+        {1600, 900, 125, {-5, 2.6f}, 2},     {4096, 2048, 100, {-12.5f, 4.4f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height) + " at " +
+                     std::to_string(c.pixelsPerUnit) + " a unit, camera at " +
+                     std::to_string(c.camera.x) + ", " + std::to_string(c.camera.y));
+        const std::string image =
+            "coordinates-" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        if (!std::filesystem::exists(folder / image))
+            writeCoordinatePicture(folder / image, c.width, c.height);
+        const std::string name = image + " at " + std::to_string(c.pixelsPerUnit);
+        if (!Sprites::find(name)) {
+            Sprite picture{name, image, c.width, c.height};
+            picture.pixelsPerUnit = c.pixelsPerUnit;
+            ASSERT_EQ(Sprites::atlas().add(picture), "");
+        }
+        SpriteRenderer& r = sprite("Picture", name, {0, 0, 0});
+
+        cam.transform().setPosition({0, 0, -10});
+        const Picture whole = paint(1920, 1080);
+        cam.transform().setPosition({c.camera.x, c.camera.y, -10});
+        const Picture moved = paint(1920, 1080);
+
+        const float scale = 100.0f / c.pixelsPerUnit; // pixels a texel
+        const float halfWidth = c.width * scale * 0.5f - 2 * scale,
+                    halfHeight = c.height * scale * 0.5f - 2 * scale;
+        int compared = 0, wrong = 0;
+        std::string first;
+        for (int y = 0; y < 1080; ++y) {
+            for (int x = 0; x < 1920; ++x) {
+                // The pixel's centre in world pixels from the picture's centre, y up.
+                const float wx = x + 0.5f - 960 + c.camera.x * 100;
+                const float wy = 540 - (y + 0.5f) + c.camera.y * 100;
+                if (std::abs(wx) > halfWidth || std::abs(wy) > halfHeight) continue;
+                const auto wholeX = static_cast<int>(std::floor(wx + 960));
+                const auto wholeY = static_cast<int>(std::floor(540 - wy));
+                if (wholeX < 2 || wholeX >= 1918 || wholeY < 2 || wholeY >= 1078) continue;
+                ++compared;
+                const auto want = texelShown(whole.at(wholeX, wholeY));
+                const auto got = texelShown(moved.at(x, y));
+                if (std::abs(got[0] - want[0]) > c.slack || std::abs(got[1] - want[1]) > c.slack) {
+                    if (wrong++ == 0)
+                        first = "pixel " + std::to_string(x) + ", " + std::to_string(y) +
+                                " shows texel " + std::to_string(got[0]) + ", " +
+                                std::to_string(got[1]) + ", not " + std::to_string(want[0]) + ", " +
+                                std::to_string(want[1]);
+                }
+            }
+        }
+        EXPECT_GT(compared, 100000);
+        EXPECT_EQ(wrong, 0) << first;
+        tw->destroyNow(r.object());
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SdlViewClipTest, QuadsAreCutToTheRectangleWithTheirUvsAlong) {
