@@ -689,3 +689,85 @@ TEST(SdlGameViewTest, TheViewKeepsItsShapeWithBarsOnTheOtherSides) {
     EXPECT_EQ(s, vec2(50, 1000));
     EXPECT_EQ(v.normalizedToScreen({0.5f, 0.5f}), vec2(810, 540));
 }
+
+TEST(SdlViewClipTest, CellsCoverThePolygonAndMeetCornerToCorner) {
+    // Corners' uvs follow u = x / 1000, v = y / 1000, so a piece's uvs tell where it was cut.
+    auto polygon = [](std::vector<SDL_FPoint> at) {
+        std::vector<SDL_Vertex> out;
+        for (const SDL_FPoint& p : at)
+            out.push_back({p, {255, 255, 255, 255}, {p.x / 1000, p.y / 1000}});
+        return out;
+    };
+    auto area = [](const SDL_Vertex* c, int n) {
+        double twice = 0;
+        for (int i = 0; i < n; ++i) {
+            const SDL_FPoint& p = c[i].position;
+            const SDL_FPoint& q = c[(i + 1) % n].position;
+            twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+        }
+        return std::abs(twice) / 2;
+    };
+    struct Case {
+        const char* what;
+        std::vector<SDL_Vertex> in;
+        float cell;
+        int pieces; // 0: not counted
+    };
+    const Case cases[] = {
+        {"inside one cell", polygon({{10, 10}, {90, 10}, {90, 60}, {10, 60}}), 100, 1},
+        {"a rectangle over three by two cells",
+         polygon({{50, 20}, {250, 20}, {250, 180}, {50, 180}}), 100, 6},
+        {"a turned quad", polygon({{300, 0}, {600, 300}, {300, 600}, {0, 300}}), 128, 0},
+        {"an eight-cornered cut outline",
+         polygon(
+             {{0, 40}, {40, 0}, {160, 0}, {200, 40}, {200, 160}, {160, 200}, {40, 200}, {0, 160}}),
+         64, 15}, // the cell past the bottom right chamfer is left out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<SDL_Vertex>> pieces;
+        sdl::splitIntoCells(c.in.data(), static_cast<int>(c.in.size()), c.cell,
+                            [&](const SDL_Vertex* p, int n) { pieces.emplace_back(p, p + n); });
+        if (c.pieces > 0) {
+            EXPECT_EQ(static_cast<int>(pieces.size()), c.pieces);
+        }
+        double total = 0;
+        for (const auto& piece : pieces) {
+            total += area(piece.data(), static_cast<int>(piece.size()));
+            float minX = piece[0].position.x, minY = piece[0].position.y;
+            for (const SDL_Vertex& v : piece) {
+                minX = std::min(minX, v.position.x);
+                minY = std::min(minY, v.position.y);
+                EXPECT_NEAR(v.tex_coord.x, v.position.x / 1000, 1e-6);
+                EXPECT_NEAR(v.tex_coord.y, v.position.y / 1000, 1e-6);
+            }
+            const float cellX = std::floor(minX / c.cell) * c.cell;
+            const float cellY = std::floor(minY / c.cell) * c.cell;
+            for (const SDL_Vertex& v : piece) {
+                EXPECT_LE(v.position.x, cellX + c.cell);
+                EXPECT_LE(v.position.y, cellY + c.cell);
+            }
+        }
+        EXPECT_NEAR(total, area(c.in.data(), static_cast<int>(c.in.size())), 1e-3);
+        // No corner of one piece lies inside a side of another: the renderer rounds corners
+        // to whole pixels, and a corner there would open a crack.
+        int inside = 0;
+        for (const auto& a : pieces)
+            for (const SDL_Vertex& v : a)
+                for (const auto& b : pieces)
+                    for (std::size_t i = 0; i < b.size(); ++i) {
+                        const SDL_FPoint p = b[i].position, q = b[(i + 1) % b.size()].position;
+                        const double cross =
+                            (static_cast<double>(q.x) - p.x) * (v.position.y - p.y) -
+                            (static_cast<double>(q.y) - p.y) * (v.position.x - p.x);
+                        const double along =
+                            (static_cast<double>(v.position.x) - p.x) * (q.x - p.x) +
+                            (static_cast<double>(v.position.y) - p.y) * (q.y - p.y);
+                        const double length = (static_cast<double>(q.x) - p.x) * (q.x - p.x) +
+                                              (static_cast<double>(q.y) - p.y) * (q.y - p.y);
+                        if (std::abs(cross) < 1e-6 && along > 1e-6 && along < length - 1e-6)
+                            ++inside;
+                    }
+        EXPECT_EQ(inside, 0);
+    }
+}
