@@ -251,7 +251,11 @@ void Interactable::landOnPoint(PlacingObjectData& area, int point, const Landing
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), kPlacedLayer);
 
     engine::Ref<PlacingObjectData> place = &area;
-    engine::tween::move(t, target->position(), kSlideToPoint).onComplete([place, target] {
+    engine::Ref<engine::Transform> moved = &t;
+    engine::tween::move(t, target->position(), kSlideToPoint).onComplete([place, target, moved] {
+        // The slide aims where the point was; a point that moved meanwhile (a swaying hand)
+        // still gets the item exactly on it.
+        if (moved && target && moved->parent() == target.get()) moved->setLocalPosition(vec3(0.0f));
         if (place && target) place->PlayObjectPlacedEvent(*target);
     });
 

@@ -360,8 +360,8 @@ def panel(rigs):
 # Places, clothes and shoes
 
 
-GIRL_AREAS_CLOTH = ["@/Clothes Rack/Rail", "@/Bench/Seat", "@/Table/Top"]
-SHOE_AREAS = ["@/Bench/Seat", "@/Shelf/Bottom", "@/Table/Top"]
+GIRL_AREAS_CLOTH = ["@/Clothes Rack/Rail", "@/Bench/Seat", "@/Shelf/Bottom"]
+SHOE_AREAS = ["@/Bench/Seat", "@/Shelf/Bottom"]
 
 
 def cloth(name, index, pos, hung, order):

@@ -94,6 +94,22 @@ TEST_F(InteractableTest, LandingOnAPointSlidesThereAndTheAreaAnnouncesIt) {
     EXPECT_EQ(placed.heard, std::vector<std::string>{"ShelfPoint1"});
 }
 
+TEST_F(InteractableTest, APointThatMovesDuringTheSlideStillGetsTheItemExactlyOnIt) {
+    // A hand that sways while the snack slides into it.
+    PlacingObjectData& hand = area("Hand", {3, 2}, {2, 2}, 1);
+    Interactable& snack = item("Snack", {-4, -2});
+    allow(snack, {&hand});
+    tw.frame();
+
+    dropAt(snack, {3.1f, 2.1f});
+    ASSERT_EQ(parentOf(snack), point(hand, 0));
+    tw.seconds(0.1);
+    hand.transform().setPosition({3.4f, 2.3f, 0});
+    tw.seconds(0.3);
+    EXPECT_EQ(parentOf(snack), point(hand, 0));
+    EXPECT_NEAR(glm::distance(pos(snack.object()), pos(point(hand, 0)->object())), 0.0f, 1e-4f);
+}
+
 TEST_F(InteractableTest, TheNearTestComesBeforeTheDownwardTest) {
     PlacingObjectData& table = area("Table", {0, -3}, {6, 1}, 1);
     PlacingObjectData& tray = area("Tray", {0, 0}, {2, 1}, 1);

@@ -7,8 +7,10 @@
 // same on a small fixture scene whose shelf has no floor below it, where an item going home to a
 // full shelf stays on its start point.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -58,8 +60,9 @@ struct Item {
     Transform* loadParent = nullptr; // where it was authored
 };
 
-enum class Place { Start, Point, Area, Floor, Hidden, Panel, Count };
-const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hidden", "panel"};
+enum class Place { Start, Point, Area, Floor, Hidden, Panel, LetGo, Count };
+const char* const kPlaceNames[] = {"start place", "point", "area",  "floor",
+                                   "hidden",      "panel", "let go"};
 
 // The dress and shoe variants in play: each one a character wears or an item stands for.
 using Variants = std::multiset<std::pair<std::string, int>>;
@@ -86,9 +89,9 @@ public:
         if (const auto bar = park::CharacterBarController::instance)
             for (const auto& p : bar->arrayOfStandingPoints)
                 if (p) standing_.insert(p.get());
-        startVariants_ = variants();
         // The lockers settle their contents two seconds in.
         frames(150);
+        startVariants_ = variants();
         return true;
     }
 
@@ -166,8 +169,14 @@ public:
             if (const auto* cm = o->getComponent<park::CharacterManager>())
                 out += wearing(*cm, item.name);
         }
-        if (const Variants now = variants(); now != startVariants_)
-            out += fmt::format("the variants in play were {} and are {}; ", startVariants_, now);
+        if (const Variants now = variants(); now != startVariants_) {
+            Variants lost, gained;
+            std::set_difference(startVariants_.begin(), startVariants_.end(), now.begin(),
+                                now.end(), std::inserter(lost, lost.end()));
+            std::set_difference(now.begin(), now.end(), startVariants_.begin(),
+                                startVariants_.end(), std::inserter(gained, gained.end()));
+            out += fmt::format("variants lost {}, gained {}; ", lost, gained);
+        }
         return out;
     }
 
@@ -295,9 +304,20 @@ private:
                                    p.x <= b.max().x + kNear;
                 if (onTop || inside(b, vec2(p), kNear)) return count(Place::Floor);
             }
+            // Shoes with nothing at all below them stay where they were let go.
+            if (o.getComponent<park::ShoeAttacher>() && !floorBelow(p)) return count(Place::LetGo);
             return fmt::format("{} hangs in the air at ({:.2f}, {:.2f})", item.name, p.x, p.y);
         }
         return fmt::format("{} ended up under {}", item.name, paths::of(parent->object()));
+    }
+
+    bool floorBelow(vec3 p) const {
+        for (const auto& floor : floors_)
+            if (const Collider* c = floor.get()) {
+                const Bounds2D b = c->bounds();
+                if (p.x >= b.min().x && p.x <= b.max().x && b.min().y <= p.y) return true;
+            }
+        return false;
     }
 
     static bool atStart(const SceneObject& o, const park::Interactable& interactable) {
