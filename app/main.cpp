@@ -114,7 +114,14 @@ int main(int argc, char** argv) {
         settings.autoCloseSeconds.reset();
         ads.overlay().setSettings(settings);
         showAdsWith(adState(ads), [&ads] { ads.overlay().close(); });
-        return runWindow(session);
+        const int status = runWindow(session);
+        // The trace of a played window ends as a headless one does: what the player left.
+        if (trace) {
+            trace->finish(session.world(), session.analyticsLines(), session.deviceLines(),
+                          session.adsLines());
+            trace->writeJson("state.json", stateDump(session.world(), session.dumpSources()));
+        }
+        return status;
     }
     return playHeadless(session, options, trace.get(), options.screenshot);
 }

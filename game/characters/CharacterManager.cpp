@@ -142,6 +142,22 @@ void CharacterManager::showHands(bool shown) {
         if (hand) hand->object().setActive(shown);
 }
 
+void CharacterManager::sendHeldItemsHome() {
+    for (auto& hand : arrayOfHands) {
+        if (!hand || hand->childCount() == 0) continue;
+        engine::Transform& holding = *hand->child(0);
+        // Collected first: an item whose start place is this hand stays in it.
+        std::vector<Interactable*> held;
+        for (int k = 0; k < holding.childCount(); ++k)
+            if (auto* it = holding.child(k)->object().getComponent<Interactable>())
+                held.push_back(it);
+        for (Interactable* it : held) {
+            it->StopLoopSound();
+            it->ResetMe();
+        }
+    }
+}
+
 void CharacterManager::enableOwnArea(bool enabled) {
     if (auto* own = getComponent<PlacingObjectData>()) own->setEnabled(enabled);
 }
@@ -322,8 +338,10 @@ void CharacterManager::ResetMyCharacter() {
         t.setLocalPosition(vec3(0.0f));
         isInCharacterBar = true;
         ChangeMySortingOrderAccordingToPlace(initSortingOrder, kPanelLayer);
-        // Back in the panel as the panel itself takes a character in: hands hidden, nothing
-        // to drop on it there.
+        // Back in the panel as the panel itself takes a character in: what its hands held
+        // goes home (hidden with the hands it would be lost), hands hidden, nothing to drop on
+        // it there.
+        sendHeldItemsHome();
         showHands(false);
         enableOwnArea(false);
     } else {

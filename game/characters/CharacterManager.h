@@ -83,6 +83,8 @@ private:
     // Inside an area without points; one found below (`hitBelow`) is slid down onto.
     void standInside(PlacingObjectData& area, engine::Collider* hitBelow);
     void showHands(bool shown);
+    // Items in its hands back to their start places.
+    void sendHeldItemsHome();
     void enableOwnArea(bool enabled);
     void sortArm(const char* path, int orderNumber);
 

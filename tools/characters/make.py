@@ -439,21 +439,21 @@ def dressing_corner():
     }
     # In front of the ice cream stall a character waves hello to the seller.
     queue_obj = {
-        "name": "Stall Queue", "position": [3.3, -0.75],
+        "name": "Stall Queue", "position": [4.45, -0.75],
         "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": [3.6, 2.6], "offset": [0, 1.0]},
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 2.6], "offset": [0, 1.0]},
             {"type": "PlacingObjectData", "objectForReference_SP": "@/Ice Cream Stall#SpriteRenderer",
              "arrayOfPoints": ["@/Stall Queue/Point[0]", "@/Stall Queue/Point[1]"],
              "clipToPlay": "Wave", "arrayOfObjectPlacedSounds": ["sparkle"]},
         ],
-        "children": [{"name": "Point", "position": [-0.9, 0]}, {"name": "Point", "position": [0.9, 0]}],
+        "children": [{"name": "Point", "position": [-0.45, 0]}, {"name": "Point", "position": [0.45, 0]}],
     }
     return [
         rack_obj,
         cloth("Cloth C", 1, [15.1, -0.75], False, 562),
-        cloth("Cloth D", 2, [11.2, -4.55], False, 935),
-        shoes("Shoes A", 1, [14.3, -4.6], "Character", 935),
-        shoes("Shoes B", 2, [16.6, -4.45], "Character", 935),
+        cloth("Cloth D", 2, [9.9, -4.6], False, 935),
+        shoes("Shoes A", 1, [13.6, -4.6], "Character", 935),
+        shoes("Shoes B", 2, [15.4, -4.45], "Character", 935),
         shoes("Shoes C", 0, [16.9, -0.8], "FemaleCharacter", 562),
         stool_obj,
         queue_obj,

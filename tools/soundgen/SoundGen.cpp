@@ -642,6 +642,121 @@ Samples musicPark() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The props: the toy stall's balloon and bubble wand, the goal's net
+
+// A rubbery squeak: a rising triangle with a quick wobble, twice, the second shorter.
+Samples balloonSqueak() {
+    Samples s = silence(0.36);
+    const double squeaks[][4] = {{0.0, 0.13, 620.0, 980.0}, {0.17, 0.09, 760.0, 1150.0}};
+    for (const auto& q : squeaks) {
+        const int first = samplesFor(q[0]);
+        const int count = samplesFor(q[1]);
+        double phase = 0.0;
+        for (int i = 0; i < count; ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            const double x = t / q[1];
+            const double hz =
+                (q[2] + (q[3] - q[2]) * x) * (1.0 + 0.04 * std::sin(2.0 * kPi * 38.0 * t));
+            const double env = std::sin(kPi * x) * std::sin(kPi * x);
+            s[static_cast<std::size_t>(first + i)] +=
+                env * (0.8 * waveAt(Wave::Triangle, phase, hz) + 0.3 * std::sin(4.0 * kPi * phase));
+            phase += hz / kRate;
+            phase -= std::floor(phase);
+        }
+    }
+    return finishOneShot(s);
+}
+
+// A wet bloop: a sine that rises fast and dies, as a wand comes out of the soap.
+Samples wandDip() {
+    Samples s = silence(0.3);
+    const double bloops[][3] = {{0.0, 280.0, 1.0}, {0.09, 420.0, 0.55}}; // start, hz, gain
+    for (const auto& b : bloops) {
+        Note n;
+        n.start = b[0];
+        n.hz = b[1];
+        n.endHz = b[1] * 3.2;
+        n.glide = 0.07;
+        n.gain = b[2];
+        n.attack = 0.003;
+        n.decay = 0.035;
+        n.length = 0.07;
+        n.release = 0.04;
+        play(s, n);
+    }
+    noiseBurst(
+        s, 0.0, 0.12, 121, 1.0, true, [](double) { return 2400.0; },
+        [](double t) { return 0.12 * std::exp(-t / 0.03); });
+    return finishOneShot(s);
+}
+
+// The wand being waved: a soft fizz with small bubbles popping in it, seamless as a loop.
+Samples bubbleFizz() {
+    constexpr double length = 2.0;
+    constexpr double fade = 0.25;
+    const int loop = samplesFor(length);
+    const int overlap = samplesFor(fade);
+
+    Samples bed = silence(length + fade);
+    noiseBurst(
+        bed, 0.0, length + fade, 131, 1.1, true,
+        [](double t) { return 2600.0 + 500.0 * std::sin(2.0 * kPi * t); },
+        [](double t) { return 0.1 * (1.0 + 0.3 * std::sin(kPi * t)); });
+    Samples s(static_cast<std::size_t>(loop), 0.0);
+    for (int i = 0; i < loop; ++i)
+        s[static_cast<std::size_t>(i)] = bed[static_cast<std::size_t>(i)];
+    for (int i = 0; i < overlap; ++i) {
+        const double x = static_cast<double>(i) / overlap;
+        s[static_cast<std::size_t>(i)] =
+            bed[static_cast<std::size_t>(i)] * std::sin(0.5 * kPi * x) +
+            bed[static_cast<std::size_t>(loop + i)] * std::cos(0.5 * kPi * x);
+    }
+
+    // Bubbles: quick high chirps, a few of them lower and fuller, wrapped around the loop.
+    Noise random(132);
+    for (int i = 0; i < 60; ++i) {
+        const bool big = i % 6 == 0;
+        Note b;
+        b.start = random.between(0.0, length);
+        b.hz = big ? random.between(500.0, 800.0) : random.between(1100.0, 2200.0);
+        b.endHz = b.hz * random.between(1.4, 1.9);
+        b.attack = 0.001;
+        b.decay = big ? random.between(0.02, 0.04) : random.between(0.006, 0.015);
+        b.length = b.decay * 2.0;
+        b.release = b.decay;
+        b.glide = b.length + b.release;
+        b.gain = big ? random.between(0.35, 0.55) : random.between(0.12, 0.3);
+        play(s, b, true);
+    }
+    normalise(s, kAmbientPeak);
+    return s;
+}
+
+// Something landing in the net: a swish that falls in pitch and a soft thump of the mesh.
+Samples netSwish() {
+    constexpr double length = 0.38;
+    Samples s = silence(length);
+    noiseBurst(
+        s, 0.0, 0.3, 141, 0.7, true, [](double t) { return 2200.0 * std::exp(-t / 0.12) + 500.0; },
+        [](double t) {
+            const double w = std::sin(kPi * std::min(t / 0.3, 1.0));
+            return 0.9 * w * w;
+        });
+    Note thump;
+    thump.start = 0.12;
+    thump.hz = 150.0;
+    thump.endHz = 90.0;
+    thump.glide = 0.1;
+    thump.attack = 0.004;
+    thump.decay = 0.06;
+    thump.length = 0.12;
+    thump.release = 0.1;
+    thump.gain = 0.35;
+    play(s, thump);
+    return finishOneShot(s);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The characters: the panel, seats and clothes
 
 // A soft rising whoosh with a bright little chime on top: a character lifted out of the panel.
@@ -771,6 +886,10 @@ constexpr Sound kSounds[] = {
     {"sparkle", sparkle},
     {"ice_cream", iceCream},
     {"music_park", musicPark},
+    {"balloon_squeak", balloonSqueak},
+    {"wand_dip", wandDip},
+    {"bubble_fizz", bubbleFizz},
+    {"net_swish", netSwish},
     {"panel_whoosh", panelWhoosh},
     {"seat_plop", seatPlop},
     {"cloth_swish", clothSwish},

@@ -242,6 +242,27 @@ TEST_F(CharacterDropTest, DraggedFromThePanelAndDroppedOnNothingItGoesBackToAFre
     EXPECT_EQ(tw.logs().count("Resetting the Character Position."), 1);
 }
 
+TEST_F(CharacterDropTest, SentToThePanelByAFailedDropItsHeldItemsGoHomeFirst) {
+    // Picked up on a front path as low as the panel's line, holding a snack: the failed drop
+    // sends it to the panel, whose hidden hands must not take the snack out of play.
+    park::CharacterBarController& bar = panel({-4, -6.5f}, 2, 0.6f);
+    Figure boy = character("Boy", {0, -4});
+    park::Interactable& snack = item("Snack", {3, -2}, 2);
+    tw.frame();
+    snack.transform().setParent(boy.rightHand->child(0));
+    snack.transform().setLocalPosition(vec3(0.0f));
+    boy->isInCharacterBar = false;
+
+    dropAt(boy, {5, 3}, {0, -4}); // nothing there, nothing below
+    ASSERT_TRUE(boy->isInCharacterBar);
+    EXPECT_EQ(boy.transform().parent(), &standingPoint(bar, 1)) << "the nearer of the two";
+    EXPECT_FALSE(boy.rightHand->object().activeSelf());
+    EXPECT_EQ(snack.transform().parent(), nullptr) << "back at its start place";
+    EXPECT_TRUE(snack.object().activeInHierarchy());
+    EXPECT_NEAR(glm::distance(pos(snack.object()), vec3(3, -2, 0)), 0.0f, 1e-4f);
+    EXPECT_EQ(layer(snack.object()), "Default");
+}
+
 TEST_F(CharacterDropTest, DraggedInTheSceneAndDroppedOnNothingItSettlesBackWhereItWasPickedUp) {
     panel({-4, -4.5f}, 1, 0.6f);
     ground("Floor", {-3, -2}, {2, 1}); // only under the start place

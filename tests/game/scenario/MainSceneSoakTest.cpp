@@ -2,10 +2,10 @@
 // and the character panel slid up and down. After every drop has settled, every item must still
 // exist and be somewhere it may be: on a placement point of its own (never two on one point),
 // inside an area without points, on a floor, back at its start place, or, for a character, on a
-// standing point of the panel; every character wears the dress and shoes its numbers say, and the
-// dress and shoe variants in play (worn and lying about) are the ones the park started with. The
-// same on a small fixture scene whose shelf has no floor below it, where an item going home to a
-// full shelf stays on its start point.
+// standing point of the panel (only plates and glasses may be gone, into the bin); every character
+// wears the dress and shoes its numbers say, and the dress and shoe variants in play (worn and
+// lying about) are the ones the park started with. The same on a small fixture scene whose shelf
+// has no floor below it, where an item going home to a full shelf stays on its start point.
 
 #include <algorithm>
 #include <array>
@@ -41,6 +41,7 @@
 #include "game/characters/ShoeAttacher.h"
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
 
 namespace {
@@ -60,9 +61,14 @@ struct Item {
     Transform* loadParent = nullptr; // where it was authored
 };
 
-enum class Place { Start, Point, Area, Floor, Hidden, Panel, LetGo, Count };
-const char* const kPlaceNames[] = {"start place", "point", "area",  "floor",
-                                   "hidden",      "panel", "let go"};
+enum class Place { Start, Point, Area, Floor, Hidden, Panel, LetGo, Binned, Count };
+const char* const kPlaceNames[] = {"start place", "point", "area",   "floor",
+                                   "hidden",      "panel", "let go", "binned"};
+
+// What the bin takes, and so what may be gone.
+bool binnable(const std::string& name) {
+    return name == "plate" || name == "glass";
+}
 
 // The dress and shoe variants in play: each one a character wears or an item stands for.
 using Variants = std::multiset<std::pair<std::string, int>>;
@@ -146,7 +152,10 @@ public:
         for (const Item& item : items_) {
             SceneObject* o = item.object.get();
             if (!o || o->isDestroyed()) {
-                out += fmt::format("{} is gone; ", item.name);
+                if (binnable(item.name))
+                    ++tally[std::size_t(Place::Binned)];
+                else
+                    out += fmt::format("{} is gone; ", item.name);
                 continue;
             }
             const auto* interactable = o->getComponent<park::Interactable>();
@@ -200,8 +209,12 @@ private:
             items_.push_back({Ref<SceneObject>(&o), o.name(), o.transform().parent()});
         if (auto* area = o.getComponent<park::PlacingObjectData>()) {
             if (area->arrayOfPoints.empty()) pointless_.insert(&o.transform());
+            const bool net = o.getComponent<park::NetDrag>() != nullptr;
             for (const auto& p : area->arrayOfPoints)
-                if (p) points_.insert(p.get());
+                if (p) {
+                    points_.insert(p.get());
+                    if (net) netPoints_.insert(p.get());
+                }
         }
         if (o.tag() == "Ground")
             if (auto* c = o.getComponent<Collider>()) floors_.push_back(Ref<Collider>(c));
@@ -272,8 +285,11 @@ private:
                                        part->sortingLayer());
             return count(Place::Panel);
         }
+        // A net draws what it caught in the drag layer, over the net.
+        const bool caught = parent && netPoints_.count(parent);
         for (const Renderer* part : interactable.parts())
-            if (part->sortingLayer() != "Default")
+            if (part->sortingLayer() != "Default" &&
+                !(caught && part->sortingLayer() == "Drag_Layer"))
                 return fmt::format("{} is still drawn on \"{}\"", item.name, part->sortingLayer());
         if (!o.activeSelf()) {
             // Only a generator's stock waits hidden, where it was authored.
@@ -340,6 +356,7 @@ private:
     std::vector<Item> items_;
     std::set<const Transform*> points_;
     std::set<const Transform*> pointless_;
+    std::set<const Transform*> netPoints_;
     std::vector<Ref<Collider>> floors_;
     std::set<const Transform*> standing_;
     Variants startVariants_;
