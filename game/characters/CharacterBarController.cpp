@@ -327,22 +327,8 @@ void CharacterBarController::OnTouchEnded() {
     if (character) {
         character->isInCharacterBar = true;
         character->StopLoopSound();
-        for (const auto& hand : character->arrayOfHands) {
-            if (!hand) continue;
-            if (hand->childCount() > 0) {
-                engine::Transform& holding = *hand->child(0);
-                // Collected first: an item whose start place is this hand stays in it.
-                std::vector<Interactable*> held;
-                for (int k = 0; k < holding.childCount(); ++k)
-                    if (auto* it = holding.child(k)->object().getComponent<Interactable>())
-                        held.push_back(it);
-                for (Interactable* it : held) {
-                    it->StopLoopSound();
-                    it->ResetMe();
-                }
-            }
-            hand->object().setActive(false);
-        }
+        character->sendHeldItemsHome();
+        character->showHands(false);
     }
     disableOwnDropArea(*item);
 }

@@ -49,6 +49,11 @@ class CharacterManager : public Interactable {
     void ChangeRightHandSorting(int orderNumber);
     void ResetMyAnimatorEventValues();
 
+    // Hands shown (in the scene) or hidden (in the panel).
+    void showHands(bool shown);
+    // Items in its hands back to their start places, their loops silenced.
+    void sendHeldItemsHome();
+
     void onCreate() override;
     void onStart() override;
 
@@ -82,9 +87,6 @@ private:
     void seat(PlacingObjectData& area, int point);
     // Inside an area without points; one found below (`hitBelow`) is slid down onto.
     void standInside(PlacingObjectData& area, engine::Collider* hitBelow);
-    void showHands(bool shown);
-    // Items in its hands back to their start places.
-    void sendHeldItemsHome();
     void enableOwnArea(bool enabled);
     void sortArm(const char* path, int orderNumber);
 

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/TriggerArea.h"
 
 namespace park {
 
@@ -18,20 +19,11 @@ const engine::vec3 kMouth{2.821f, -0.285f, 0.0f};
 constexpr float kFly = 0.5f;
 constexpr float kShrink = 1.0f;
 
-// Items are plain colliders moved by hand, and two plain colliders never report touching: the
-// trigger rides a body that keeps still.
-void needStillBody(engine::SceneContract& need) {
-    if (auto* body =
-            need.component<engine::RigidBody>("so that items entering its trigger are heard"))
-        need.require(body->bodyType() != engine::RigidBody::BodyType::Dynamic,
-                     "its RigidBody to be Kinematic or Static, so that it stays where it is");
-}
-
 } // namespace
 
 void DustbinTrigger::onTriggerBegin(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (o.name() != "glass" && o.name() != "plate") return;
+    if (!trigger::isPlateOrGlass(o)) return;
     std::erase_if(swallowing_, [](const auto& r) { return !r; });
     // Touching the trigger again on its way in starts nothing new.
     if (std::find(swallowing_.begin(), swallowing_.end(), &o) != swallowing_.end()) return;
@@ -61,7 +53,7 @@ void DustbinTrigger::swallow(engine::SceneObject& o) {
 void DustbinTrigger::contract(const DustbinTrigger&, engine::SceneContract& need) {
     if (auto* c = need.component<engine::Collider>("the trigger that takes plates and glasses"))
         need.require(c->isTrigger(), "its collider to be a trigger");
-    needStillBody(need);
+    trigger::needStillBody(need);
 }
 
 } // namespace park

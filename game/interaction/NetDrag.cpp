@@ -9,25 +9,9 @@
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/PlacingObjectData.h"
+#include "game/interaction/TriggerArea.h"
 
 namespace park {
-
-namespace {
-
-bool isPlateOrGlass(const engine::SceneObject& o) {
-    return o.name() == "plate" || o.name() == "glass";
-}
-
-// Items are plain colliders moved by hand, and two plain colliders never report touching: the
-// trigger rides a body that keeps still.
-void needStillBody(engine::SceneContract& need) {
-    if (auto* body =
-            need.component<engine::RigidBody>("so that items entering its trigger are heard"))
-        need.require(body->bodyType() != engine::RigidBody::BodyType::Dynamic,
-                     "its RigidBody to be Kinematic or Static, so that it stays where it is");
-}
-
-} // namespace
 
 void NetDrag::onEnable() {
     area_ = getComponent<PlacingObjectData>();
@@ -53,7 +37,7 @@ void NetDrag::StartEffect(engine::Transform& parent1) {
 
 void NetDrag::onTriggerBegin(engine::Collider& other) {
     engine::SceneObject& o = other.object();
-    if (!isPlateOrGlass(o)) return;
+    if (!trigger::isPlateOrGlass(o)) return;
     // One still in the finger settles when it is let go, by the mover.
     if (ItemMover::selectedItem.get() == &o) return;
     if (auto* item = o.getComponent<Interactable>()) item->InteractedWith();
@@ -62,7 +46,7 @@ void NetDrag::onTriggerBegin(engine::Collider& other) {
 void NetDrag::contract(const NetDrag&, engine::SceneContract& need) {
     need.component<PlacingObjectData>("whose placed items it answers");
     need.component<engine::Collider>("the trigger that plates and glasses touch");
-    needStillBody(need);
+    trigger::needStillBody(need);
 }
 
 } // namespace park
