@@ -31,11 +31,13 @@ constexpr float kMakeRoomSeconds = 0.25f;
 constexpr float kTakenDistance = 100.0f;
 const char* const kBarLayer = "Character_Layer";
 
-// The active sprite renderers and sprite meshes of `root` and its descendants.
-void setActivePartsLayer(engine::SceneObject& root, const char* layer) {
-    for (engine::SpriteRenderer* r : root.getComponentsInChildren<engine::SpriteRenderer>())
+// The sprite renderers and sprite meshes of `root` and its descendants; with `hiddenToo`, the
+// inactive ones as well.
+void setPartsLayer(engine::SceneObject& root, const char* layer, bool hiddenToo = false) {
+    for (engine::SpriteRenderer* r :
+         root.getComponentsInChildren<engine::SpriteRenderer>(hiddenToo))
         r->setSortingLayer(layer);
-    for (engine::SpriteMesh* m : root.getComponentsInChildren<engine::SpriteMesh>())
+    for (engine::SpriteMesh* m : root.getComponentsInChildren<engine::SpriteMesh>(hiddenToo))
         m->setSortingLayer(layer);
 }
 
@@ -72,7 +74,7 @@ void CharacterBarController::onDisable() {
 }
 
 void CharacterBarController::onStart() {
-    setActivePartsLayer(object(), kBarLayer);
+    setPartsLayer(object(), kBarLayer);
     myCamera = engine::Camera::main();
     myBarRenderer = object().getComponent<engine::SpriteRenderer>();
     SetPanelRelatedSettings();
@@ -313,7 +315,9 @@ void CharacterBarController::OnTouchEnded() {
 
     ItemMover::selectedItem.reset();
     object().setLayer(engine::Layers::kDefault);
-    setActivePartsLayer(*item, kBarLayer);
+    // The dress and shoe variants it does not wear too: one swapped on in the bar (shoes are)
+    // would otherwise be drawn in the park's layer, behind the bar.
+    setPartsLayer(*item, kBarLayer, true);
     t.setParent(point, false);
     t.setLocalPosition(vec3(0.0f));
     t.setLocalScale(vec3(CharacterScalingUpFactor, CharacterScalingUpFactor, 1.0f));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,6 +139,28 @@ struct SdlPainterTest : ::testing::Test {
         return p ? *p : Picture{};
     }
 };
+
+// A picture each of whose texels tells where it is: red and green the low bits of its x and y
+// (from the top left), blue their high bits.
+void writeCoordinatePicture(const std::filesystem::path& file, int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t texel[4] = {
+                static_cast<std::uint8_t>(x & 255), static_cast<std::uint8_t>(y & 255),
+                static_cast<std::uint8_t>((x >> 8) << 4 | (y >> 8)), 255};
+            std::memcpy(row + 4 * x, texel, 4);
+        }
+    }
+    EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+std::array<int, 2> texelShown(Rgba c) {
+    return {c.r + 256 * (c.b >> 4), c.g + 256 * (c.b & 15)};
+}
 
 } // namespace
 
@@ -499,6 +525,85 @@ TEST_F(SdlPainterTest, AUvAHairPastThePictureStillDraws) {
     EXPECT_FALSE(tw.logs().containsError("SDL refused"));
 }
 
+TEST_F(SdlPainterTest, ALargePictureShowsTheSameTexelsAtTheSameWorldPointsWhereverTheViewCutsIt) {
+    // A 1920 × 1080 screen, 100 pixels a unit. Each picture is painted with the camera at the
+    // centre, then moved; a pixel of the moved view must show the texel the centred one shows
+    // at the same world point (within `slack` texels where the picture is not drawn one texel
+    // to a pixel, or moves by part of a pixel), away from the picture's edges.
+    Screen::setSize(1920, 1080);
+    SceneObject& cam = *tw->find("Main Camera");
+    cam.getComponent<Camera>()->orthographicSize = 5.4f;
+    const auto folder = std::filesystem::temp_directory_path() / "parkplay-painter-coordinates";
+    std::filesystem::create_directories(folder);
+    sdl::PaintSettings::setArtFolder(folder);
+    struct Case {
+        int width, height;
+        float pixelsPerUnit;
+        vec2 camera;
+        int slack;
+    };
+    const Case cases[] = {
+        {1920, 1080, 100, {5, 2.6f}, 0},     {1920, 1080, 100, {-5, 2.6f}, 0},
+        {1920, 1080, 100, {5, -2.6f}, 0},    {1920, 1080, 100, {-5, -2.6f}, 0},
+        {1920, 1080, 100, {0, 3}, 0},        {1920, 1080, 100, {10.003f, -2.6f}, 1},
+        {2400, 1400, 100, {3.1f, -1.7f}, 0}, {2400, 1400, 100, {-6, 2}, 0},
+        {1920, 1080, 80, {5, 2.6f}, 2},      {1920, 1080, 80, {-5, -2.6f}, 2},
+        {1600, 900, 125, {-5, 2.6f}, 2},     {4096, 2048, 100, {-12.5f, 4.4f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height) + " at " +
+                     std::to_string(c.pixelsPerUnit) + " a unit, camera at " +
+                     std::to_string(c.camera.x) + ", " + std::to_string(c.camera.y));
+        const std::string image =
+            "coordinates-" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        if (!std::filesystem::exists(folder / image))
+            writeCoordinatePicture(folder / image, c.width, c.height);
+        const std::string name = image + " at " + std::to_string(c.pixelsPerUnit);
+        if (!Sprites::find(name)) {
+            Sprite picture{name, image, c.width, c.height};
+            picture.pixelsPerUnit = c.pixelsPerUnit;
+            ASSERT_EQ(Sprites::atlas().add(picture), "");
+        }
+        SpriteRenderer& r = sprite("Picture", name, {0, 0, 0});
+
+        cam.transform().setPosition({0, 0, -10});
+        const Picture whole = paint(1920, 1080);
+        cam.transform().setPosition({c.camera.x, c.camera.y, -10});
+        const Picture moved = paint(1920, 1080);
+
+        const float scale = 100.0f / c.pixelsPerUnit; // pixels a texel
+        const float halfWidth = c.width * scale * 0.5f - 2 * scale,
+                    halfHeight = c.height * scale * 0.5f - 2 * scale;
+        int compared = 0, wrong = 0;
+        std::string first;
+        for (int y = 0; y < 1080; ++y) {
+            for (int x = 0; x < 1920; ++x) {
+                // The pixel's centre in world pixels from the picture's centre, y up.
+                const float wx = x + 0.5f - 960 + c.camera.x * 100;
+                const float wy = 540 - (y + 0.5f) + c.camera.y * 100;
+                if (std::abs(wx) > halfWidth || std::abs(wy) > halfHeight) continue;
+                const auto wholeX = static_cast<int>(std::floor(wx + 960));
+                const auto wholeY = static_cast<int>(std::floor(540 - wy));
+                if (wholeX < 2 || wholeX >= 1918 || wholeY < 2 || wholeY >= 1078) continue;
+                ++compared;
+                const auto want = texelShown(whole.at(wholeX, wholeY));
+                const auto got = texelShown(moved.at(x, y));
+                if (std::abs(got[0] - want[0]) > c.slack || std::abs(got[1] - want[1]) > c.slack) {
+                    if (wrong++ == 0)
+                        first = "pixel " + std::to_string(x) + ", " + std::to_string(y) +
+                                " shows texel " + std::to_string(got[0]) + ", " +
+                                std::to_string(got[1]) + ", not " + std::to_string(want[0]) + ", " +
+                                std::to_string(want[1]);
+                }
+            }
+        }
+        EXPECT_GT(compared, 100000);
+        EXPECT_EQ(wrong, 0) << first;
+        tw->destroyNow(r.object());
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(SdlViewClipTest, QuadsAreCutToTheRectangleWithTheirUvsAlong) {
     // A 100 × 50 target; each quad's u runs 0 to 1 left to right, v 0 to 1 bottom to top, so a
     // corner's uv tells where on the quad it lies.
@@ -583,4 +688,86 @@ TEST(SdlGameViewTest, TheViewKeepsItsShapeWithBarsOnTheOtherSides) {
     const vec2 s = v.windowToScreen({100, 40});
     EXPECT_EQ(s, vec2(50, 1000));
     EXPECT_EQ(v.normalizedToScreen({0.5f, 0.5f}), vec2(810, 540));
+}
+
+TEST(SdlViewClipTest, CellsCoverThePolygonAndMeetCornerToCorner) {
+    // Corners' uvs follow u = x / 1000, v = y / 1000, so a piece's uvs tell where it was cut.
+    auto polygon = [](std::vector<SDL_FPoint> at) {
+        std::vector<SDL_Vertex> out;
+        for (const SDL_FPoint& p : at)
+            out.push_back({p, {255, 255, 255, 255}, {p.x / 1000, p.y / 1000}});
+        return out;
+    };
+    auto area = [](const SDL_Vertex* c, int n) {
+        double twice = 0;
+        for (int i = 0; i < n; ++i) {
+            const SDL_FPoint& p = c[i].position;
+            const SDL_FPoint& q = c[(i + 1) % n].position;
+            twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+        }
+        return std::abs(twice) / 2;
+    };
+    struct Case {
+        const char* what;
+        std::vector<SDL_Vertex> in;
+        float cell;
+        int pieces; // 0: not counted
+    };
+    const Case cases[] = {
+        {"inside one cell", polygon({{10, 10}, {90, 10}, {90, 60}, {10, 60}}), 100, 1},
+        {"a rectangle over three by two cells",
+         polygon({{50, 20}, {250, 20}, {250, 180}, {50, 180}}), 100, 6},
+        {"a turned quad", polygon({{300, 0}, {600, 300}, {300, 600}, {0, 300}}), 128, 0},
+        {"an eight-cornered cut outline",
+         polygon(
+             {{0, 40}, {40, 0}, {160, 0}, {200, 40}, {200, 160}, {160, 200}, {40, 200}, {0, 160}}),
+         64, 15}, // the cell past the bottom right chamfer is left out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<SDL_Vertex>> pieces;
+        sdl::splitIntoCells(c.in.data(), static_cast<int>(c.in.size()), c.cell,
+                            [&](const SDL_Vertex* p, int n) { pieces.emplace_back(p, p + n); });
+        if (c.pieces > 0) {
+            EXPECT_EQ(static_cast<int>(pieces.size()), c.pieces);
+        }
+        double total = 0;
+        for (const auto& piece : pieces) {
+            total += area(piece.data(), static_cast<int>(piece.size()));
+            float minX = piece[0].position.x, minY = piece[0].position.y;
+            for (const SDL_Vertex& v : piece) {
+                minX = std::min(minX, v.position.x);
+                minY = std::min(minY, v.position.y);
+                EXPECT_NEAR(v.tex_coord.x, v.position.x / 1000, 1e-6);
+                EXPECT_NEAR(v.tex_coord.y, v.position.y / 1000, 1e-6);
+            }
+            const float cellX = std::floor(minX / c.cell) * c.cell;
+            const float cellY = std::floor(minY / c.cell) * c.cell;
+            for (const SDL_Vertex& v : piece) {
+                EXPECT_LE(v.position.x, cellX + c.cell);
+                EXPECT_LE(v.position.y, cellY + c.cell);
+            }
+        }
+        EXPECT_NEAR(total, area(c.in.data(), static_cast<int>(c.in.size())), 1e-3);
+        // No corner of one piece lies inside a side of another: the renderer rounds corners
+        // to whole pixels, and a corner there would open a crack.
+        int inside = 0;
+        for (const auto& a : pieces)
+            for (const SDL_Vertex& v : a)
+                for (const auto& b : pieces)
+                    for (std::size_t i = 0; i < b.size(); ++i) {
+                        const SDL_FPoint p = b[i].position, q = b[(i + 1) % b.size()].position;
+                        const double cross =
+                            (static_cast<double>(q.x) - p.x) * (v.position.y - p.y) -
+                            (static_cast<double>(q.y) - p.y) * (v.position.x - p.x);
+                        const double along =
+                            (static_cast<double>(v.position.x) - p.x) * (q.x - p.x) +
+                            (static_cast<double>(v.position.y) - p.y) * (q.y - p.y);
+                        const double length = (static_cast<double>(q.x) - p.x) * (q.x - p.x) +
+                                              (static_cast<double>(q.y) - p.y) * (q.y - p.y);
+                        if (std::abs(cross) < 1e-6 && along > 1e-6 && along < length - 1e-6)
+                            ++inside;
+                    }
+        EXPECT_EQ(inside, 0);
+    }
 }

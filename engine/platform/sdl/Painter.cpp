@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Screen.h"
@@ -243,7 +244,7 @@ void Painter::put(const SDL_Vertex (&q)[4]) {
                v.position.y <= viewHeight_;
     };
     if (inView(q[0]) && inView(q[1]) && inView(q[2]) && inView(q[3])) {
-        addPolygon(q, 4);
+        if (!copyPixelForPixel(q, 4)) addPolygon(q, 4, false);
         return;
     }
     float minX = q[0].position.x, maxX = minX, minY = q[0].position.y, maxY = minY;
@@ -257,32 +258,155 @@ void Painter::put(const SDL_Vertex (&q)[4]) {
     if (maxX <= 0.0f || minX >= viewWidth_ || maxY <= 0.0f || minY >= viewHeight_) return;
     SDL_Vertex clipped[kMaxClippedCorners];
     const int n = clipToRect(q, 4, viewWidth_, viewHeight_, clipped);
-    if (n >= 3) addPolygon(clipped, n);
+    if (n >= 3 && !copyPixelForPixel(clipped, n)) addPolygon(clipped, n, true);
 }
 
-// Triangles (i, i+1, last) around a convex polygon: for a quad the 1-3 diagonal (see flush()).
-// SDL refuses a whole call for one uv a hair outside [0, 1] (float noise of a cut or a tile),
-// so they are clamped.
-void Painter::addPolygon(const SDL_Vertex* corners, int count) {
-    const auto b = static_cast<int>(vertices_.size());
-    vertices_.insert(vertices_.end(), corners, corners + count);
-    for (auto v = vertices_.begin() + b; v != vertices_.end(); ++v)
-        v->tex_coord = {std::clamp(v->tex_coord.x, 0.0f, 1.0f),
-                        std::clamp(v->tex_coord.y, 0.0f, 1.0f)};
-    const int last = b + count - 1;
-    for (int i = 0; i + 2 < count; ++i)
-        indices_.insert(indices_.end(), {b + i, b + i + 1, last});
-    stats_.triangles += count - 2;
+// SDL 2.26's software renderer draws two triangles that share a side and make an upright
+// rectangle as one copy of whole texels (its corners guessed from the triangles), and any other
+// triangle pixel by pixel. Which one a cut quad gets would hang on the corner its outline starts
+// at, so cut polygons give each triangle corners of its own and are always drawn as triangles.
+// SDL refuses a whole call for one uv a hair outside [0, 1] (float noise of a cut or a tile), so
+// they are clamped.
+void Painter::addPolygon(const SDL_Vertex* corners, int count, bool cut) {
+    SDL_Vertex c[kMaxCellCorners];
+    for (int i = 0; i < count; ++i) {
+        c[i] = corners[i];
+        c[i].tex_coord = {std::clamp(c[i].tex_coord.x, 0.0f, 1.0f),
+                          std::clamp(c[i].tex_coord.y, 0.0f, 1.0f)};
+    }
+    if (!cut && count == 4 && fitsBlitter(c[0], c[1], c[3]) && fitsBlitter(c[1], c[2], c[3])) {
+        // Triangles (0, 1, 3) and (1, 2, 3): the 1-3 diagonal (see flush()).
+        const auto b = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), c, c + count);
+        indices_.insert(indices_.end(), {b, b + 1, b + 3, b + 1, b + 2, b + 3});
+        stats_.triangles += 2;
+        return;
+    }
+    bool fits = true;
+    float texel = 1.0f;
+    for (int i = 0; i < count; ++i) {
+        if (i + 2 < count) fits = fits && fitsBlitter(c[i], c[i + 1], c[count - 1]);
+        texel =
+            std::max({texel, c[i].tex_coord.x * textureWidth_, c[i].tex_coord.y * textureHeight_});
+    }
+    if (fits) {
+        addFan(c, count);
+        return;
+    }
+    // Cells in which no triangle can pass the blitter's range (see fitsBlitter()): at most
+    // half a cell's area, times 8, times the largest texel, under 2^30.
+    const float cell = std::max(16.0f, std::floor(std::sqrt(268435456.0f / (texel + 1.0f))));
+    splitIntoCells(c, count, cell, [this](const SDL_Vertex* piece, int n) { addFan(piece, n); });
+}
+
+void Painter::addFan(const SDL_Vertex* c, int count) {
+    for (int i = 0; i + 2 < count; ++i) {
+        const auto first = static_cast<int>(vertices_.size());
+        vertices_.insert(vertices_.end(), {c[i], c[i + 1], c[count - 1]});
+        indices_.insert(indices_.end(), {first, first + 1, first + 2});
+        ++stats_.triangles;
+    }
+}
+
+// The software renderer's blitter multiplies a corner's texel position by eight times the
+// triangle's area in pixels in 32 bits; past that it samples the wrong texels or reads outside
+// the picture.
+bool Painter::fitsBlitter(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
+    if (!batchTexture_) return true; // plain colour: no texels
+    const double area =
+        std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                 static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x)) *
+        0.5;
+    double texel = 1.0;
+    for (const SDL_Vertex* v : {&a, &b, &c})
+        texel = std::max({texel, static_cast<double>(v->tex_coord.x) * textureWidth_,
+                          static_cast<double>(v->tex_coord.y) * textureHeight_});
+    // Half the range, for the renderer's rounding of corners to whole pixels.
+    return 8.0 * (area + 1.0) * (texel + 1.0) < 1073741824.0;
+}
+
+// The software renderer's triangles map a picture onto one texel fewer than it has, so a
+// picture drawn pixel for pixel would lose a row and a column, and its cut parts would not line
+// up with its whole. Such a quad, upright and of one colour, is copied as whole texels instead:
+// the cut's texel rounded as the pixel it falls on.
+bool Painter::copyPixelForPixel(const SDL_Vertex* c, int count) {
+    if (count != 4 || !batchTexture_) return false;
+    float minX = c[0].position.x, maxX = minX, minY = c[0].position.y, maxY = minY;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].position.x);
+        maxX = std::max(maxX, c[i].position.x);
+        minY = std::min(minY, c[i].position.y);
+        maxY = std::max(maxY, c[i].position.y);
+    }
+    if (maxX - minX < 1.0f || maxY - minY < 1.0f) return false;
+    constexpr float kPixel = 1e-3f;     // how far from a side a corner may be
+    constexpr float kTexel = 1.0f / 64; // how far from one texel to a pixel the scale may be
+    float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = c[i];
+        const bool left = std::abs(v.position.x - minX) < kPixel;
+        const bool top = std::abs(v.position.y - minY) < kPixel;
+        if (!left && std::abs(v.position.x - maxX) >= kPixel) return false;
+        if (!top && std::abs(v.position.y - maxY) >= kPixel) return false;
+        if (std::memcmp(&v.color, &c[0].color, sizeof v.color) != 0) return false;
+        (left ? uLeft : uRight) = v.tex_coord.x;
+        (top ? vTop : vBottom) = v.tex_coord.y;
+    }
+    // Each corner on its own side, the uvs following the sides: an upright rectangle.
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = c[i];
+        const bool left = std::abs(v.position.x - minX) < kPixel;
+        const bool top = std::abs(v.position.y - minY) < kPixel;
+        if (std::abs(v.tex_coord.x - (left ? uLeft : uRight)) * textureWidth_ > kTexel ||
+            std::abs(v.tex_coord.y - (top ? vTop : vBottom)) * textureHeight_ > kTexel)
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (std::abs(c[j].position.x - v.position.x) < kPixel &&
+                std::abs(c[j].position.y - v.position.y) < kPixel)
+                return false;
+    }
+    if (std::abs((uRight - uLeft) * textureWidth_ - (maxX - minX)) > kTexel ||
+        std::abs((vBottom - vTop) * textureHeight_ - (maxY - minY)) > kTexel)
+        return false;
+
+    // Pixels whose centres lie inside; each shows the texel under its centre.
+    const int x0 = static_cast<int>(std::lround(minX)), x1 = static_cast<int>(std::lround(maxX));
+    const int y0 = static_cast<int>(std::lround(minY)), y1 = static_cast<int>(std::lround(maxY));
+    const auto tx = static_cast<int>(std::lround(uLeft * textureWidth_ - minX));
+    const auto ty = static_cast<int>(std::lround(vTop * textureHeight_ - minY));
+    SDL_Rect src{x0 + tx, y0 + ty, x1 - x0, y1 - y0};
+    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    const int w = static_cast<int>(textureWidth_), h = static_cast<int>(textureHeight_);
+    if (src.x < 0) dst.x -= src.x, dst.w += src.x, src.w += src.x, src.x = 0;
+    if (src.y < 0) dst.y -= src.y, dst.h += src.y, src.h += src.y, src.y = 0;
+    src.w = dst.w = std::min(src.w, w - src.x);
+    src.h = dst.h = std::min(src.h, h - src.y);
+    if (src.w <= 0 || src.h <= 0) return true;
+    flush();
+    const SDL_Color k = c[0].color;
+    SDL_SetTextureColorMod(batchTexture_, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(batchTexture_, k.a);
+    if (SDL_RenderCopy(renderer_, batchTexture_, &src, &dst) != 0 && firstReport("copy"))
+        log::error("painting: SDL refused a copy ({}); it is not drawn", SDL_GetError());
+    SDL_SetTextureColorMod(batchTexture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture_, 255);
+    ++stats_.batches;
+    stats_.triangles += 2;
+    return true;
 }
 
 void Painter::use(SDL_Texture* texture) {
     if (texture == batchTexture_) return;
     flush();
     batchTexture_ = texture;
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    textureWidth_ = static_cast<float>(w);
+    textureHeight_ = static_cast<float>(h);
 }
 
-// Quads are split along the 1-3 diagonal: SDL 2.26's software renderer takes a quad split along
-// 0-2 for a plain rectangle copy and crashes on one drawn near 1:1 across a large target.
+// Whole quads are split along the 1-3 diagonal, so both triangles end at the top left corner,
+// whose texel is (0, 0) for a plain sprite: the smallest product in the blitter's 32 bits.
 void Painter::flush() {
     if (!indices_.empty()) {
         if (SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(),

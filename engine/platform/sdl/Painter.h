@@ -25,7 +25,8 @@ namespace engine::sdl {
 // their sorting places, then the UI, then the immediate GUI. Every quad is two textured
 // triangles through SDL_RenderGeometry, so any affine transform draws right; runs of quads with
 // one picture go in one call. Quads are cut to the view first, so a sprite far larger than the
-// screen costs what the screen shows. Outside the view the target is left as it was.
+// screen costs what the screen shows. Outside the view the target is left as it was. An upright
+// rectangle drawn pixel for pixel is copied as whole texels, wherever the cut falls.
 class Painter {
 public:
     struct Stats {
@@ -68,7 +69,12 @@ private:
     // A quad in view pixels: as it is when inside the view, cut to the view when it crosses
     // an edge, left out when outside or not finite.
     void put(const SDL_Vertex (&corners)[4]);
-    void addPolygon(const SDL_Vertex* corners, int count);
+    void addPolygon(const SDL_Vertex* corners, int count, bool cut);
+    // Triangles (i, i+1, last), each with corners of its own.
+    void addFan(const SDL_Vertex* corners, int count);
+    bool fitsBlitter(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const;
+    // Copies a quad that shows its picture's texels one to a pixel, upright; false otherwise.
+    bool copyPixelForPixel(const SDL_Vertex* corners, int count);
     // Which texture draws `image`; none and `placeholder` for a picture that cannot be read.
     SDL_Texture* textureFor(const std::string& sprite, const std::string& image, bool& placeholder);
     void use(SDL_Texture* texture);
@@ -81,6 +87,8 @@ private:
     Stats stats_;
 
     SDL_Texture* batchTexture_ = nullptr;
+    float textureWidth_ = 0.0f; // batchTexture_'s size in texels
+    float textureHeight_ = 0.0f;
     float viewWidth_ = 0.0f; // the view's size in target pixels, where quads are cut
     float viewHeight_ = 0.0f;
     std::vector<SDL_Vertex> vertices_;

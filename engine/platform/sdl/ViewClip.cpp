@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/ViewClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
@@ -58,8 +59,8 @@ int cut(const Corner* in, int count, int axis, double bound, bool below, Corner*
 } // namespace
 
 int clipToRect(const SDL_Vertex* in, int count, float width, float height, SDL_Vertex* out) {
-    Corner a[kMaxClippedCorners];
-    Corner b[kMaxClippedCorners];
+    Corner a[kMaxCellCorners];
+    Corner b[kMaxCellCorners];
     int n = count;
     for (int i = 0; i < n; ++i)
         a[i] = toCorner(in[i]);
@@ -70,6 +71,52 @@ int clipToRect(const SDL_Vertex* in, int count, float width, float height, SDL_V
     for (int i = 0; i < n; ++i)
         out[i] = toVertex(a[i]);
     return n;
+}
+
+void splitIntoCells(const SDL_Vertex* in, int count, float cell,
+                    const std::function<void(const SDL_Vertex*, int)>& piece) {
+    if (count < 3 || !(cell > 0.0f)) return;
+    Corner rest[kMaxCellCorners];
+    double minX = in[0].position.x, maxX = minX, minY = in[0].position.y, maxY = minY;
+    for (int i = 0; i < count; ++i) {
+        rest[i] = toCorner(in[i]);
+        minX = std::min(minX, rest[i].x);
+        maxX = std::max(maxX, rest[i].x);
+        minY = std::min(minY, rest[i].y);
+        maxY = std::max(maxY, rest[i].y);
+    }
+    // Each strip and cell is cut off what is left, so both sides of a cut get the same corners.
+    int restCount = count;
+    for (double x = (std::floor(minX / cell) + 1) * cell;; x += cell) {
+        Corner strip[kMaxCellCorners], left[kMaxCellCorners];
+        int stripCount = restCount;
+        if (x < maxX) {
+            stripCount = cut(rest, restCount, 0, x, true, strip);
+            restCount = cut(rest, restCount, 0, x, false, left);
+            std::copy(left, left + restCount, rest);
+        } else {
+            std::copy(rest, rest + restCount, strip);
+        }
+        for (double y = (std::floor(minY / cell) + 1) * cell;; y += cell) {
+            Corner part[kMaxCellCorners], below[kMaxCellCorners];
+            int partCount = stripCount;
+            if (y < maxY) {
+                partCount = cut(strip, stripCount, 1, y, true, part);
+                stripCount = cut(strip, stripCount, 1, y, false, below);
+                std::copy(below, below + stripCount, strip);
+            } else {
+                std::copy(strip, strip + stripCount, part);
+            }
+            if (partCount >= 3) {
+                SDL_Vertex out[kMaxCellCorners];
+                for (int i = 0; i < partCount; ++i)
+                    out[i] = toVertex(part[i]);
+                piece(out, partCount);
+            }
+            if (y >= maxY || stripCount < 3) break;
+        }
+        if (x >= maxX || restCount < 3) break;
+    }
 }
 
 } // namespace engine::sdl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <SDL.h>
 
 namespace engine::sdl {
@@ -13,5 +15,14 @@ inline constexpr int kMaxClippedCorners = 8;
 // software renderer's memory and time follow a triangle's extent, so nothing larger than the
 // target may reach it.
 int clipToRect(const SDL_Vertex* in, int count, float width, float height, SDL_Vertex* out);
+
+// The most corners a piece of such a cut quad keeps once cut by a cell's four sides.
+inline constexpr int kMaxCellCorners = kMaxClippedCorners + 4;
+
+// Cuts the convex polygon `in` (at most kMaxClippedCorners corners in order) along the lines
+// x = k·cell and y = k·cell, calling `piece(corners, count)` for each part of three corners or
+// more. Neighbouring parts share their corners bit for bit, so no seam opens between them.
+void splitIntoCells(const SDL_Vertex* in, int count, float cell,
+                    const std::function<void(const SDL_Vertex*, int)>& piece);
 
 } // namespace engine::sdl

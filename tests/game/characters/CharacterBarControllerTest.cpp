@@ -362,6 +362,13 @@ TEST_F(CharacterBarTest, ACharacterTakenInIsSmallInTheBarWithItsHandsEmptiedAndH
     DropWatch& watch = d.object().addComponent<DropWatch>();
     watch.watch(d);
     Interactable& cup = item("Cup", {6, 2}, 3);
+    // Variants it does not wear, hidden, in the park's layer: one may be swapped on in the bar.
+    SceneObject& boots = tw.object("Boots", &d.transform());
+    boots.addComponent<SpriteRenderer>().setSpriteByName("Box");
+    SceneObject& dress = tw.object("Dress", &d.transform());
+    dress.addComponent<SpriteMesh>().setSpriteByName("Box");
+    boots.setActive(false);
+    dress.setActive(false);
     startOpen();
     cup.transform().setParent(d.arrayOfHands[0]->child(0), false);
     cup.transform().setLocalPosition(vec3(0.0f));
@@ -376,6 +383,8 @@ TEST_F(CharacterBarTest, ACharacterTakenInIsSmallInTheBarWithItsHandsEmptiedAndH
     EXPECT_EQ(d.transform().localScale(), vec3(0.7f, 0.7f, 1.0f));
     EXPECT_TRUE(d.isInCharacterBar);
     EXPECT_EQ(layer(d.object()), "Character_Layer");
+    EXPECT_EQ(layer(boots), "Character_Layer");
+    EXPECT_EQ(dress.getComponent<SpriteMesh>()->sortingLayer(), "Character_Layer");
     EXPECT_EQ(anim.currentState(), "Idle");
     EXPECT_FALSE(handsShown(d));
     EXPECT_FALSE(seat.enabled());
