@@ -75,15 +75,14 @@ enum class Place {
     // Found and let pass, as the game behaves today; counted so that a run shows how often
     // play comes upon them.
     BehindPanel,
-    WornOffPanelLayer,
     HomeFolded,
     Count
 };
-inline const char* const kPlaceNames[] = {
-    "start place", "point", "area", "floor", "hand", "let go", "hidden", "in the panel", "seated",
-    "standing", "binned", "in front",
-    // let pass:
-    "let go behind the panel", "worn off the panel's layer", "home to a rack folded"};
+inline const char* const kPlaceNames[] = {"start place", "point", "area", "floor", "hand", "let go",
+                                          "hidden", "in the panel", "seated", "standing", "binned",
+                                          "in front",
+                                          // let pass:
+                                          "let go behind the panel", "home to a rack folded"};
 using Tally = std::array<int, std::size_t(Place::Count)>;
 
 // What the bin takes, and so what may be gone.
@@ -394,20 +393,11 @@ private:
                                onStand ? "stands in the panel" : "is out of the panel",
                                character.isInCharacterBar);
         const std::string layer = onStand ? "Character_Layer" : "Default";
-        bool offLayer = false;
-        for (const Renderer* part : visibleParts(o)) {
-            if (part->sortingLayer() == layer) continue;
-            // The panel moves only the shown parts of a character it takes in to its layer:
-            // shoes put on there afterwards are drawn on the scene's layer, behind the bar.
-            if (onStand && isVariant(character, part->object())) {
-                offLayer = true;
-                continue;
-            }
-            return fmt::format("{} is {} but its {} is drawn on \"{}\"", item.name,
-                               onStand ? "in the panel" : "in the scene", part->object().name(),
-                               part->sortingLayer());
-        }
-        if (offLayer) count(Place::WornOffPanelLayer);
+        for (const Renderer* part : visibleParts(o))
+            if (part->sortingLayer() != layer)
+                return fmt::format("{} is {} but its {} is drawn on \"{}\"", item.name,
+                                   onStand ? "in the panel" : "in the scene", part->object().name(),
+                                   part->sortingLayer());
         // The panel hides the hands of its characters as it opens; the closed bar hides all.
         const bool handsMatter = !onStand || bar->isCharacterPanelOpen;
         for (const auto& hand : character.arrayOfHands)
@@ -612,14 +602,6 @@ private:
         const auto* b = button ? button->object().getComponent<ui::Button>() : nullptr;
         if (b && !b->canClick()) out += "the panel button does not answer; ";
         return out;
-    }
-
-    static bool isVariant(const park::CharacterManager& c, const SceneObject& part) {
-        for (const Transform* t = &part.transform(); t && t != &c.transform(); t = t->parent())
-            for (const auto* list : {&c.arrayOfDress, &c.arrayOfShoes1, &c.arrayOfShoes2})
-                for (const auto& variant : *list)
-                    if (variant.get() == &t->object()) return true;
-        return false;
     }
 
     static bool isStandingPoint(const park::CharacterBarController& bar, const Transform& t) {
