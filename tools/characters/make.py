@@ -663,12 +663,52 @@ def fountain_seat():
     return s
 
 
+LINES_BEGIN = "// Where clothes and shoes lie (written by tools/characters/make.py)."
+LINES_END = "// End of where clothes and shoes lie."
+LAWN_LINE, PATH_LINE = -1.45, -5.0
+SPOT_SPACING = 1.2
+# Over the fountain and the bench a seated character sits between the two floors: the lawn's
+# spots there stand back, so that what a sitter gives up falls to the path at its feet, while a
+# character standing on the lawn above (the queue, the stool) still drops it on the lawn.
+SITTERS_X = (-2.6, 6.9)
+LAWN_BACK = 3.6
+
+
+def lying_spots():
+    """Ground-tagged spots along the line of each floor where a cloth or a pair of shoes lies:
+    one falls in y only, to the nearest spot, so a dense row keeps it beside where it was let go."""
+    spots = []
+    n = int(28.2 / SPOT_SPACING)
+    for k in range(-n, n + 1):
+        x = round(k * SPOT_SPACING, 3)
+        back = LAWN_BACK if SITTERS_X[0] <= x <= SITTERS_X[1] else 0
+        spots.append({"name": "Spot", "tag": "Ground", "position": [x, LAWN_LINE, back] if back else [x, LAWN_LINE]})
+    for k in range(-n, n + 1):
+        spots.append({"name": "Spot", "tag": "Ground", "position": [round(k * SPOT_SPACING, 3), PATH_LINE]})
+    return {"name": "Lying Spots", "children": spots}
+
+
+def insert_block(text, owner, obj, begin, end):
+    """Puts `obj` last among the children of the top-level object `owner`, between markers so
+    that a later run replaces it."""
+    new = block([obj], 8, begin[3:]) + "\n        " + end
+    at = text.index(f'"name": "{owner}"')
+    close = text.index("\n      ]\n    }", at)
+    if begin in text[at:close]:
+        a = text.index(begin, at)
+        line_start = text.rindex("\n", 0, a) + 1
+        b = text.index(end, a) + len(end)
+        return text[:line_start] + new + text[b:]
+    return text[:close] + ",\n" + new + text[close:]
+
+
 def write_scene(rigs):
     with open(SCENE) as f:
         text = f.read()
     text = text.replace(BADGE, BUTTON % BUTTON_HIDDEN_Y)
     text = insert_seat(text, "Bench", bench_seat())
     text = insert_seat(text, "Fountain", fountain_seat())
+    text = insert_block(text, "Floors", lying_spots(), LINES_BEGIN, LINES_END)
     panel_text = block([panel(rigs)], 8, PANEL_BEGIN[3:]) + "\n        " + PANEL_END
     if PANEL_BEGIN in text:
         text = replace_between(text, PANEL_BEGIN, PANEL_END, panel_text)
