@@ -537,10 +537,22 @@ def stool():
     return c
 
 
-BAR_SIZE = (2640, 260)
+BAR_SIZE = (2440, 260)
+STAND_Y = -105  # the standing points' height on the bar
 
 
-def bar():
+def standing_spot(c, x, y):
+    """A soft round spot with two little footprints: a place on the bar to stand."""
+    c.ellipse(x, y, 54, 17, "#d98f45", stroke=None, extra='opacity="0.55"')
+    for s in (-1, 1):
+        fx = x + s * 16
+        c.ellipse(fx, y - 1, 8.5, 6, "#fff3d6", stroke=None, rot=s * 12, extra='opacity="0.85"')
+        for k, (dx, dy) in enumerate(((-5, 8), (0, 10), (5, 8))):
+            c.circle(fx + s * dx, y + dy, 2.6 - 0.3 * k, "#fff3d6", stroke=None, extra='opacity="0.85"')
+
+
+def bar(spots):
+    """The panel's bar; `spots`: the x (pixels from its centre) of each standing point."""
     w, h = BAR_SIZE
     c = Canvas(-w / 2, -h / 2, w / 2, h / 2)
     x0, x1, y0, y1, r = -w / 2 + 6, w / 2 - 6, -h / 2 + 6, h / 2 - 6, 60
@@ -554,10 +566,8 @@ def bar():
            stroke=None)
     c.path([("M", x0, y0 + 70), ("L", x1, y0 + 70)], width=5)
     c.path([("M", x0 + 40, y1 - 22), ("L", x1 - 40, y1 - 22)], stroke="#ffffff", width=8, extra='opacity="0.6"')
-    colours = ["#ff8fc0", "#4aa8f0", "#ffd23f", "#6cc96a", "#b89cf0"]
-    for i, x in enumerate(range(int(x0) + 130, int(x1) - 60, 260)):
-        c.circle(x, y0 + 36, 8, colours[i % len(colours)], width=3.5)
-        c.circle(x + 130, y1 - 54, 5, "#ffffff", stroke=None, extra='opacity="0.8"')
+    for x in spots:
+        standing_spot(c, x, STAND_Y)
     c.path(outline, width=6)
     return c
 

@@ -60,8 +60,12 @@ CAST = [
      "shoes": 1},
 ]
 
-PANEL_POINTS = 10
 POINT_SPACING = 2.6
+# The bar opens on its middle (it scrolls as far either way): the first seven of the cast fill
+# the view, the last one and a free point wait beyond its two edges.
+# The row sits a little right of the middle, clear of the panel button at the view's left edge.
+CAST_SLOTS = [round(POINT_SPACING * (k - 3) + 0.3, 3) for k in range(len(CAST))]
+FREE_SLOTS = [round(-POINT_SPACING * 4 + 0.3, 3)]
 PANEL_SCALE = 0.7
 PLAY_SCALE = 0.95
 BASE_ORDER = 10
@@ -132,7 +136,7 @@ def make_art():
     write_svg("clothes_rack", cv, cv.pivot(0, 0))
     cv = art.stool()
     write_svg("stool", cv, cv.pivot(0, 0))
-    cv = art.bar()
+    cv = art.bar([round(x * 100) for x in CAST_SLOTS + FREE_SLOTS])
     write_svg("character_bar", cv, cv.pivot(0, 0))
     cv = art.panel_button()
     write_svg("character_button", cv, cv.pivot(0, 0))
@@ -323,19 +327,25 @@ class Rig:
 
 
 PANEL_PATH = "Main Camera/Character Panel"
-BUTTON_HIDDEN_Y = -455
+# The button keeps to the view's left edge: in the sky's corner while the panel is hidden (the
+# park below it is full of things to take), on the bar's left end while it is open.
+BUTTON_X, BUTTON_SIZE = -900, 120
+BUTTON_HIDDEN_Y = 455
+BUTTON_SHOWING_Y = -410
 BAR_H = art.BAR_SIZE[1] / 100.0
 HALF_VIEW_H = 5.4
 
 
 def panel(rigs):
+    # Each of the cast keeps the point of its own number; the free points come after them.
+    slots = CAST_SLOTS + FREE_SLOTS
     points = []
-    for k in range(PANEL_POINTS):
-        p = {"name": "Point", "position": [round(-POINT_SPACING * (PANEL_POINTS - 1) / 2 + POINT_SPACING * k, 3),
-                                           -1.05]}
+    for k, x in enumerate(slots):
+        p = {"name": "Point", "position": [round(x, 3), art.STAND_Y / 100.0]}
         if k < len(rigs):
             p["children"] = [rigs[k].obj()]
         points.append(p)
+    left_to_right = sorted(range(len(slots)), key=lambda k: slots[k])
     button_hidden = BUTTON_HIDDEN_Y
     return {
         "name": "Character Panel",
@@ -346,11 +356,11 @@ def panel(rigs):
             {"type": "SpriteRenderer", "sprite": "character_bar", "sortingLayer": "Character_Layer",
              "sortingOrder": 0},
             {"type": "CharacterBarController",
-             "arrayOfStandingPoints": [f"@/{PANEL_PATH}/Point[{k}]" for k in range(PANEL_POINTS)],
+             "arrayOfStandingPoints": [f"@/{PANEL_PATH}/Point[{k}]" for k in left_to_right],
              "CharacterScalingUpFactor": PANEL_SCALE, "CharacterScalingDownFactor": 0.1,
              "characterPanelTransform": "@/Canvas/Character Button",
              "ButtonYPositionWithHiddenPanel": button_hidden,
-             "ButtonYPositionWithShowingPanel": button_hidden + round(BAR_H / (2 * HALF_VIEW_H) * 1080)},
+             "ButtonYPositionWithShowingPanel": BUTTON_SHOWING_Y},
         ],
         "children": points,
     }
@@ -627,9 +637,9 @@ BADGE = """    // A corner of the screen that belongs to the UI: touches that st
 BUTTON = """    // The scene's own UI: the button that slides the character panel up and down.
     { "name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
       "children": [
-        { "name": "Character Button", "position": [-850, %d],
+        { "name": "Character Button", "position": [%d, %d],
           "components": [
-            {"type": "UiRect", "size": [150, 150]},
+            {"type": "UiRect", "size": [%d, %d]},
             {"type": "Image", "sprite": "character_button", "color": [1, 1, 1, 1]},
             {"type": "Button"} ] } ] },"""
 
@@ -705,7 +715,14 @@ def insert_block(text, owner, obj, begin, end):
 def write_scene(rigs):
     with open(SCENE) as f:
         text = f.read()
-    text = text.replace(BADGE, BUTTON % BUTTON_HIDDEN_Y)
+    button = BUTTON % (BUTTON_X, BUTTON_HIDDEN_Y, BUTTON_SIZE, BUTTON_SIZE)
+    text = text.replace(BADGE, button)
+    # Written again on every run: the button's place and size follow the settings above.
+    head = BUTTON.split("\n")[0]
+    if head in text:
+        a = text.index(head)
+        b = text.index('{"type": "Button"} ] } ] },', a) + len('{"type": "Button"} ] } ] },')
+        text = text[:a] + button + text[b:]
     text = insert_seat(text, "Bench", bench_seat())
     text = insert_seat(text, "Fountain", fountain_seat())
     text = insert_block(text, "Floors", lying_spots(), LINES_BEGIN, LINES_END)
