@@ -463,35 +463,35 @@ SHOES = [
 
 
 def shoe(s, side, scale=1.0):
-    # side -1: left foot, toe toward -x.
+    # side -1: left foot, toe toward -x (outward, as the feet of a child standing face on).
     r = SHOE_REGION
     c = Canvas(r[0] * scale, r[1] * scale, r[2] * scale, r[3] * scale)
     k = scale
     def P(x, y):
-        return side * x * k, y * k
+        return -side * x * k, y * k
     def poly(points):
         return [("M",) + P(*points[0])] + [("L",) + P(*q) for q in points[1:]]
     kind = s["kind"]
     if kind == "boot":
         c.path([("M",) + P(-10, 20), ("L",) + P(-10, 0), ("Q",) + P(-28, 0) + P(-28, -8),
-                ("Q",) + P(-28, -15) + P(-20, -15), ("L",) + P(14, -15), ("Q",) + P(14, -6) + P(13, 0),
-                ("L",) + P(13, 20), ("Q",) + P(1, 24) + P(-10, 20), ("Z",)], fill=s["main"], width=4.5 * k)
-        c.path([("M",) + P(-10, 14), ("Q",) + P(1, 18) + P(13, 14)], stroke=s["dark"], width=4 * k)
-        c.path([("M",) + P(-27, -12), ("L",) + P(13, -12)], stroke=s["sole"], width=5 * k)
+                ("Q",) + P(-28, -15) + P(-20, -15), ("L",) + P(10, -15), ("Q",) + P(10, -6) + P(10, 0),
+                ("L",) + P(10, 20), ("Q",) + P(0, 24) + P(-10, 20), ("Z",)], fill=s["main"], width=4.5 * k)
+        c.path([("M",) + P(-10, 14), ("Q",) + P(0, 18) + P(10, 14)], stroke=s["dark"], width=4 * k)
+        c.path([("M",) + P(-27, -12), ("L",) + P(9, -12)], stroke=s["sole"], width=5 * k)
         c.circle(*P(-18, -4), 3 * k, "#ffffff", stroke=None, extra='opacity="0.6"')
     else:
         body = [("M",) + P(-12, 4), ("Q",) + P(-30, 2) + P(-30, -8), ("Q",) + P(-30, -15) + P(-22, -15),
-                ("L",) + P(12, -15), ("Q",) + P(15, -15) + P(15, -8), ("Q",) + P(15, 6) + P(6, 7),
+                ("L",) + P(8, -15), ("Q",) + P(11, -15) + P(11, -8), ("Q",) + P(11, 6) + P(4, 7),
                 ("Q",) + P(-4, 8) + P(-12, 4), ("Z",)]
         c.path(body, fill=s["main"], width=4.5 * k)
-        c.path([("M",) + P(-29, -12), ("L",) + P(14, -12)], stroke=s["sole"], width=5 * k)
+        c.path([("M",) + P(-29, -12), ("L",) + P(10, -12)], stroke=s["sole"], width=5 * k)
         if kind == "sneaker":
             c.path([("M",) + P(-30, -7), ("Q",) + P(-26, 2) + P(-18, 2)], stroke=s["sole"], width=4 * k)
             for x in (-10, -4, 2):
                 c.path([("M",) + P(x - 2, 4), ("L",) + P(x + 3, -1)], stroke="#ffffff", width=2.5 * k)
         else:
-            c.path([("M",) + P(-12, 3), ("L",) + P(8, 5)], stroke=s["dark"], width=5 * k)
-            c.circle(*P(6, 4), 3 * k, s["sole"], width=2 * k)
+            c.path([("M",) + P(-12, 3), ("L",) + P(5, 5)], stroke=s["dark"], width=5 * k)
+            c.circle(*P(4, 4), 3 * k, s["sole"], width=2 * k)
         c.path(body, width=4.5 * k)
     return c
 
@@ -543,11 +543,12 @@ STAND_Y = -105  # the standing points' height on the bar
 
 def standing_spot(c, x, y):
     """A soft round spot with two little footprints: a place on the bar to stand."""
-    c.ellipse(x, y, 54, 17, "#d98f45", stroke=None, extra='opacity="0.55"')
+    # The footprints sit where a character's shoes cover them.
+    c.ellipse(x, y - 2, 54, 17, "#d98f45", stroke=None, extra='opacity="0.55"')
     for s in (-1, 1):
         fx = x + s * 16
-        c.ellipse(fx, y - 1, 8.5, 6, "#fff3d6", stroke=None, rot=s * 12, extra='opacity="0.85"')
-        for k, (dx, dy) in enumerate(((-5, 8), (0, 10), (5, 8))):
+        c.ellipse(fx, y + 4, 8.5, 6, "#fff3d6", stroke=None, rot=s * 12, extra='opacity="0.85"')
+        for k, (dx, dy) in enumerate(((-5, 13), (0, 15), (5, 13))):
             c.circle(fx + s * dx, y + dy, 2.6 - 0.3 * k, "#fff3d6", stroke=None, extra='opacity="0.85"')
 
 

@@ -61,11 +61,12 @@ CAST = [
 ]
 
 POINT_SPACING = 2.6
-# The bar opens on its middle (it scrolls as far either way): the first seven of the cast fill
-# the view, the last one and a free point wait beyond its two edges.
-# The row sits a little right of the middle, clear of the panel button at the view's left edge.
-CAST_SLOTS = [round(POINT_SPACING * (k - 3) + 0.3, 3) for k in range(len(CAST))]
-FREE_SLOTS = [round(-POINT_SPACING * 4 + 0.3, 3)]
+# The bar opens on its middle (it scrolls as far either way): seven of the cast fill the view,
+# the first one waits beyond its left edge and a free point beyond its right one. Free points
+# come last, so that a character taken out leaves its own point as the first free one and the
+# row stays as it is. The row sits a little right of the middle, clear of the panel button.
+CAST_SLOTS = [round(POINT_SPACING * (k - 4) + 0.2, 3) for k in range(len(CAST))]
+FREE_SLOTS = [round(POINT_SPACING * 4 + 0.2, 3)]
 PANEL_SCALE = 0.7
 PLAY_SCALE = 0.95
 BASE_ORDER = 10
@@ -188,6 +189,7 @@ class Rig:
             p[f"{n}Hand"] = f"Hip/Spine/{n}Arm_1/{n}Arm_3/{n}Hand"
             p[f"{n}Leg_1"] = f"Hip/{n}Leg_1"
             p[f"{n}Leg_2"] = f"Hip/{n}Leg_1/{n}Leg_2"
+            p[f"{n}Foot"] = f"Hip/{n}Leg_1/{n}Leg_2/{n}Foot"
         return p
 
     def hand_ref(self, s):
@@ -217,7 +219,10 @@ class Rig:
             n = self.side_name(s)
             hj = self.hip_joint[s]
             return {"name": f"{n}Leg_1", "position": [px(hj[0]), 0],
-                    "children": [{"name": f"{n}Leg_2", "position": [0, px(art.LEG_KNEE)]}]}
+                    "children": [{"name": f"{n}Leg_2", "position": [0, px(art.LEG_KNEE)],
+                                  # The ankle: a shoe turns on it, so dangling feet hang down.
+                                  "children": [{"name": f"{n}Foot",
+                                                "position": [0, px(art.LEG_ANKLE - art.LEG_KNEE)]}]}]}
 
         return {"name": "Hip", "position": [0, 0.85], "children": [
             {"name": "Spine", "position": [0, 0.1], "children": [
@@ -284,7 +289,7 @@ class Rig:
                 sn = self.side_name(s)
                 hj = self.hip_joint[s]
                 out.append(self.mesh(f"{sn}Shoe {k}", f"{shoe['name']}_{'left' if s < 0 else 'right'}",
-                                     (hj[0], hj[1] + art.LEG_ANKLE), ORDER["Shoe"], [f"{sn}Leg_2"],
+                                     (hj[0], hj[1] + art.LEG_ANKLE), ORDER["Shoe"], [f"{sn}Foot"],
                                      active=(k == c["shoes"])))
         out.append(self.mesh("Torso", f"{n}_torso", art.SPINE, ORDER["Torso"], ["Spine"]))
         for k, sprite in enumerate(self.dress_sprites()):
@@ -337,7 +342,6 @@ HALF_VIEW_H = 5.4
 
 
 def panel(rigs):
-    # Each of the cast keeps the point of its own number; the free points come after them.
     slots = CAST_SLOTS + FREE_SLOTS
     points = []
     for k, x in enumerate(slots):
@@ -488,7 +492,7 @@ def seat_area(name, pos, size, offset, points, reference, path):
 # Clips: every clip keys every bone any of them moves, so a switch never leaves a limb behind.
 
 MOVED = ["Hip", "Spine", "Head", "LeftArm_1", "RightArm_1", "LeftArm_3", "RightArm_3", "LeftLeg_1",
-         "RightLeg_1", "LeftLeg_2", "RightLeg_2"]
+         "RightLeg_1", "LeftLeg_2", "RightLeg_2", "LeftFoot", "RightFoot"]
 
 
 def wave_keys(length, amp, phase=0.0, base=0.0, steps=8):
@@ -511,6 +515,10 @@ def clip(name, length, loop, bone_keys, hip_y, events=None, comment=""):
         doc["events"] = events
     with open(os.path.join(CLIPS, f"Character{name}.json"), "w") as f:
         f.write(f"// {comment}\n" + dumps(doc, 0) + "\n")
+
+
+SEAT_KNEES = 32.0  # degrees the thighs part at the hips when seated (the shins bend back as far)
+SEAT_TOES = 70.0   # degrees the dangling feet turn, toes down
 
 
 def make_clips():
@@ -540,12 +548,15 @@ def make_clips():
         "Head": wave_keys(L, 3.0, 0.25),
         "LeftArm_1": const(-8.0),
         "RightArm_1": const(8.0),
-        # Both legs swing the same way, so the feet never cross; the shins follow a beat later.
-        "LeftLeg_1": wave_keys(L, 7.0, 0.0, 0.0),
-        "RightLeg_1": wave_keys(L, 7.0, 0.0, 0.0),
-        "LeftLeg_2": wave_keys(L, 9.0, 0.15, 0.0),
-        "RightLeg_2": wave_keys(L, 9.0, 0.15, 0.0),
-    }, 0.15, comment="A character on a seat: the hip down on the seat's point, legs swinging.")
+        # Knees a little apart, bent so that the shins hang straight down in front of the seat,
+        # the feet dangling toes down. Both shins swing the same way, so the feet never cross.
+        "LeftLeg_1": wave_keys(L, 2.0, 0.0, -SEAT_KNEES),
+        "RightLeg_1": wave_keys(L, 2.0, 0.0, SEAT_KNEES),
+        "LeftLeg_2": wave_keys(L, 9.0, 0.15, SEAT_KNEES),
+        "RightLeg_2": wave_keys(L, 9.0, 0.15, -SEAT_KNEES),
+        "LeftFoot": wave_keys(L, 6.0, 0.3, SEAT_TOES),
+        "RightFoot": wave_keys(L, 6.0, 0.3, -SEAT_TOES),
+    }, 0.15, comment="A character on a seat: the hip down on the seat's point, knees bent, feet dangling.")
     L = 1.6
     up = [{"time": 0, "value": 0}, {"time": 0.3, "value": 150}, {"time": 1.2, "value": 150},
           {"time": 1.5, "value": 0}, {"time": L, "value": 0}]
