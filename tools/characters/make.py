@@ -686,13 +686,13 @@ def fountain_seat():
 
 LINES_BEGIN = "// Where clothes and shoes lie (written by tools/characters/make.py)."
 LINES_END = "// End of where clothes and shoes lie."
-LAWN_LINE, PATH_LINE = -1.45, -5.0
+LAWN_LINE, PATH_LINE = -1.45, -4.85
 SPOT_SPACING = 1.2
 # Over the fountain and the bench a seated character sits between the two floors: the lawn's
 # spots there stand back, so that what a sitter gives up falls to the path at its feet, while a
 # character standing on the lawn above (the queue, the stool) still drops it on the lawn.
 SITTERS_X = (-2.6, 6.9)
-LAWN_BACK = 3.6
+LAWN_BACK = 3.45
 
 
 def lying_spots():
