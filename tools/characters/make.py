@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the park's cast: the characters' art, their sprite entries, their clips, and the
-character panel, seats, clothes and shoes of "Main Scene".
+character panel and its button, the seats, clothes and shoes of "Main Scene", with the spots
+on the floors where clothes and shoes lie.
 
     python3 tools/characters/make.py [--rigid]
 
