@@ -294,24 +294,64 @@ def dress_worn(d):
     return c
 
 
+def folded_pattern(c, d):
+    """The dress's decoration on the skirt between the sash and the fold."""
+    import math
+    pat = d["pattern"]
+    if pat == "dots":
+        for x, y in ((-28, -9), (-10, -6), (10, -9), (28, -6), (-20, 16), (20, 16), (0, -27), (-26, -26),
+                     (26, -26)):
+            c.circle(x, y, 3.6, d["trim"], stroke=None)
+    elif pat == "flowers":
+        for x, y in ((-24, -8), (2, -7), (28, -9), (-14, -26), (18, -26)):
+            for a in range(5):
+                ang = a * 2 * math.pi / 5
+                c.circle(x + 4 * math.cos(ang), y + 4 * math.sin(ang), 3, "#ffffff", stroke=None)
+            c.circle(x, y, 2.5, d["trim"], stroke=None)
+    elif pat == "star":
+        pts = []
+        for i in range(10):
+            r = 9 if i % 2 == 0 else 4
+            a = math.pi / 2 + i * math.pi / 5
+            pts.append((r * math.cos(a), -8 + r * math.sin(a)))
+        c.path([("M",) + pts[0]] + [("L",) + q for q in pts[1:]] + [("Z",)], fill=d["trim"], width=2.5)
+        for x, y in ((-26, -8), (26, -8), (-16, -26), (16, -26)):
+            c.circle(x, y, 3, d["trim"], stroke=None)
+    elif pat == "stripes":
+        for y0, x0 in ((-7, 38), (-26, 47)):
+            c.path([("M", -x0, y0), ("Q", 0, y0 - 7, x0, y0)], stroke=d["trim"], width=4)
+
+
 def dress_folded(d):
-    # Folded in half with the skirt tucked under: the bodice's neckline and sleeves on top of a
-    # neat square, as it lies on the floor.
-    c = Canvas(-60, -42, 60, 42, zoom=1.25)
-    square = [("M", -46, -34), ("L", 46, -34), ("Q", 52, -34, 52, -28), ("L", 52, 14), ("L", -52, 14),
-              ("L", -52, -28), ("Q", -52, -34, -46, -34), ("Z",)]
-    c.path(square, fill=d["main"])
-    dress_pattern(c, d, 0, -80, 0.62)
-    c.path(square, width=5)
+    # Laid flat with its hem turned up over the skirt: collar, puff sleeves, the sash and its
+    # bow, the fold across the skirt, and the dress's own pattern, so it reads as a dress.
+    c = Canvas(-62, -40, 62, 40, zoom=1.25)
     for s in (-1, 1):
-        c.ellipse(s * 42, 18, 14, 11, d["main"])
-    bodice = [("M", -40, 10), ("L", -36, 30), ("L", -16, 34), ("Q", 0, 22, 16, 34), ("L", 36, 30),
-              ("L", 40, 10), ("Z",)]
-    c.path(bodice, fill=d["main"])
-    c.path([("M", -40, 10), ("Q", 0, 4, 40, 10)], stroke=d["dark"], width=5)
-    c.path([("M", -16, 34), ("Q", 0, 22, 16, 34), ("Q", 0, 30, -16, 34), ("Z",)], fill=d["trim"], width=3.5)
-    c.path([("M", 30, -26), ("Q", 44, -20, 44, -4)], stroke=d["dark"], width=4, extra='opacity="0.6"')
-    c.path([("M", -42, -24), ("L", -18, -24)], stroke="#ffffff", width=4, extra='opacity="0.55"')
+        c.ellipse(s * 36, 22, 15, 11, d["main"], rot=-s * 15)
+    body = [("M", -15, 31), ("L", -29, 29), ("Q", -33, 18, -28, 6), ("Q", -44, -12, -53, -30),
+            ("Q", 0, -38, 53, -30), ("Q", 44, -12, 28, 6), ("Q", 33, 18, 29, 29), ("L", 15, 31),
+            ("Q", 0, 16, -15, 31), ("Z",)]
+    c.path(body, fill=d["main"])
+    c.path([("M", 28, 6), ("Q", 44, -12, 53, -30), ("Q", 40, -33, 32, -33), ("Q", 34, -12, 18, 6), ("Z",)],
+           fill=d["dark"], stroke=None, extra='opacity="0.45"')
+    # The hem turned up: a band of the skirt's back, the fold along its top.
+    hem = [("M", -50, -25), ("Q", 0, -33, 50, -25), ("Q", 48, -20, 46, -16), ("Q", 0, -23, -46, -16),
+           ("Q", -48, -20, -50, -25), ("Z",)]
+    c.path(hem, fill=d["dark"], stroke=None, extra='opacity="0.55"')
+    folded_pattern(c, d)
+    c.path([("M", -46, -16), ("Q", 0, -23, 46, -16)], width=3.5)
+    c.path([("M", -30, -20), ("Q", -10, -24, 8, -22)], stroke="#ffffff", width=3, extra='opacity="0.5"')
+    # The sash and its bow.
+    c.path([("M", -29, 9), ("Q", 0, 3, 29, 9), ("L", 28, 1), ("Q", 0, -5, -28, 1), ("Z",)], fill=d["dark"],
+           width=3.5)
+    for s in (-1, 1):
+        c.path([("M", 0, 4), ("L", s * 12, 11), ("L", s * 12, -3), ("Z",)], fill=d["trim"], width=3)
+    c.circle(0, 4, 4, d["trim"], width=3)
+    # A round collar in two halves at the neckline.
+    for s in (-1, 1):
+        c.path([("M", s * 15, 31), ("Q", s * 20, 20, s * 9, 16), ("Q", s * 3, 17, 0, 21), ("Q", s * 8, 24, s * 15, 31),
+                ("Z",)], fill=d["trim"], width=3.5)
+    c.path(body, width=4.5)
     return c
 
 
@@ -423,35 +463,35 @@ SHOES = [
 
 
 def shoe(s, side, scale=1.0):
-    # side -1: left foot, toe toward -x.
+    # side -1: left foot, toe toward -x (outward, as the feet of a child standing face on).
     r = SHOE_REGION
     c = Canvas(r[0] * scale, r[1] * scale, r[2] * scale, r[3] * scale)
     k = scale
     def P(x, y):
-        return side * x * k, y * k
+        return -side * x * k, y * k
     def poly(points):
         return [("M",) + P(*points[0])] + [("L",) + P(*q) for q in points[1:]]
     kind = s["kind"]
     if kind == "boot":
         c.path([("M",) + P(-10, 20), ("L",) + P(-10, 0), ("Q",) + P(-28, 0) + P(-28, -8),
-                ("Q",) + P(-28, -15) + P(-20, -15), ("L",) + P(14, -15), ("Q",) + P(14, -6) + P(13, 0),
-                ("L",) + P(13, 20), ("Q",) + P(1, 24) + P(-10, 20), ("Z",)], fill=s["main"], width=4.5 * k)
-        c.path([("M",) + P(-10, 14), ("Q",) + P(1, 18) + P(13, 14)], stroke=s["dark"], width=4 * k)
-        c.path([("M",) + P(-27, -12), ("L",) + P(13, -12)], stroke=s["sole"], width=5 * k)
+                ("Q",) + P(-28, -15) + P(-20, -15), ("L",) + P(10, -15), ("Q",) + P(10, -6) + P(10, 0),
+                ("L",) + P(10, 20), ("Q",) + P(0, 24) + P(-10, 20), ("Z",)], fill=s["main"], width=4.5 * k)
+        c.path([("M",) + P(-10, 14), ("Q",) + P(0, 18) + P(10, 14)], stroke=s["dark"], width=4 * k)
+        c.path([("M",) + P(-27, -12), ("L",) + P(9, -12)], stroke=s["sole"], width=5 * k)
         c.circle(*P(-18, -4), 3 * k, "#ffffff", stroke=None, extra='opacity="0.6"')
     else:
         body = [("M",) + P(-12, 4), ("Q",) + P(-30, 2) + P(-30, -8), ("Q",) + P(-30, -15) + P(-22, -15),
-                ("L",) + P(12, -15), ("Q",) + P(15, -15) + P(15, -8), ("Q",) + P(15, 6) + P(6, 7),
+                ("L",) + P(8, -15), ("Q",) + P(11, -15) + P(11, -8), ("Q",) + P(11, 6) + P(4, 7),
                 ("Q",) + P(-4, 8) + P(-12, 4), ("Z",)]
         c.path(body, fill=s["main"], width=4.5 * k)
-        c.path([("M",) + P(-29, -12), ("L",) + P(14, -12)], stroke=s["sole"], width=5 * k)
+        c.path([("M",) + P(-29, -12), ("L",) + P(10, -12)], stroke=s["sole"], width=5 * k)
         if kind == "sneaker":
             c.path([("M",) + P(-30, -7), ("Q",) + P(-26, 2) + P(-18, 2)], stroke=s["sole"], width=4 * k)
             for x in (-10, -4, 2):
                 c.path([("M",) + P(x - 2, 4), ("L",) + P(x + 3, -1)], stroke="#ffffff", width=2.5 * k)
         else:
-            c.path([("M",) + P(-12, 3), ("L",) + P(8, 5)], stroke=s["dark"], width=5 * k)
-            c.circle(*P(6, 4), 3 * k, s["sole"], width=2 * k)
+            c.path([("M",) + P(-12, 3), ("L",) + P(5, 5)], stroke=s["dark"], width=5 * k)
+            c.circle(*P(4, 4), 3 * k, s["sole"], width=2 * k)
         c.path(body, width=4.5 * k)
     return c
 
@@ -497,10 +537,23 @@ def stool():
     return c
 
 
-BAR_SIZE = (2640, 260)
+BAR_SIZE = (2440, 260)
+STAND_Y = -105  # the standing points' height on the bar
 
 
-def bar():
+def standing_spot(c, x, y):
+    """A soft round spot with two little footprints: a place on the bar to stand."""
+    # The footprints sit where a character's shoes cover them.
+    c.ellipse(x, y - 2, 54, 17, "#d98f45", stroke=None, extra='opacity="0.55"')
+    for s in (-1, 1):
+        fx = x + s * 16
+        c.ellipse(fx, y + 4, 8.5, 6, "#fff3d6", stroke=None, rot=s * 12, extra='opacity="0.85"')
+        for k, (dx, dy) in enumerate(((-5, 13), (0, 15), (5, 13))):
+            c.circle(fx + s * dx, y + dy, 2.6 - 0.3 * k, "#fff3d6", stroke=None, extra='opacity="0.85"')
+
+
+def bar(spots):
+    """The panel's bar; `spots`: the x (pixels from its centre) of each standing point."""
     w, h = BAR_SIZE
     c = Canvas(-w / 2, -h / 2, w / 2, h / 2)
     x0, x1, y0, y1, r = -w / 2 + 6, w / 2 - 6, -h / 2 + 6, h / 2 - 6, 60
@@ -514,10 +567,8 @@ def bar():
            stroke=None)
     c.path([("M", x0, y0 + 70), ("L", x1, y0 + 70)], width=5)
     c.path([("M", x0 + 40, y1 - 22), ("L", x1 - 40, y1 - 22)], stroke="#ffffff", width=8, extra='opacity="0.6"')
-    colours = ["#ff8fc0", "#4aa8f0", "#ffd23f", "#6cc96a", "#b89cf0"]
-    for i, x in enumerate(range(int(x0) + 130, int(x1) - 60, 260)):
-        c.circle(x, y0 + 36, 8, colours[i % len(colours)], width=3.5)
-        c.circle(x + 130, y1 - 54, 5, "#ffffff", stroke=None, extra='opacity="0.8"')
+    for x in spots:
+        standing_spot(c, x, STAND_Y)
     c.path(outline, width=6)
     return c
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the park's cast: the characters' art, their sprite entries, their clips, and the
-character panel, seats, clothes and shoes of "Main Scene".
+character panel and its button, the seats, clothes and shoes of "Main Scene", with the spots
+on the floors where clothes and shoes lie.
 
     python3 tools/characters/make.py [--rigid]
 
@@ -60,8 +61,13 @@ CAST = [
      "shoes": 1},
 ]
 
-PANEL_POINTS = 10
 POINT_SPACING = 2.6
+# The bar opens on its middle (it scrolls as far either way): seven of the cast fill the view,
+# the first one waits beyond its left edge and a free point beyond its right one. Free points
+# come last, so that a character taken out leaves its own point as the first free one and the
+# row stays as it is. The row sits a little right of the middle, clear of the panel button.
+CAST_SLOTS = [round(POINT_SPACING * (k - 4) + 0.2, 3) for k in range(len(CAST))]
+FREE_SLOTS = [round(POINT_SPACING * 4 + 0.2, 3)]
 PANEL_SCALE = 0.7
 PLAY_SCALE = 0.95
 BASE_ORDER = 10
@@ -132,7 +138,7 @@ def make_art():
     write_svg("clothes_rack", cv, cv.pivot(0, 0))
     cv = art.stool()
     write_svg("stool", cv, cv.pivot(0, 0))
-    cv = art.bar()
+    cv = art.bar([round(x * 100) for x in CAST_SLOTS + FREE_SLOTS])
     write_svg("character_bar", cv, cv.pivot(0, 0))
     cv = art.panel_button()
     write_svg("character_button", cv, cv.pivot(0, 0))
@@ -184,6 +190,7 @@ class Rig:
             p[f"{n}Hand"] = f"Hip/Spine/{n}Arm_1/{n}Arm_3/{n}Hand"
             p[f"{n}Leg_1"] = f"Hip/{n}Leg_1"
             p[f"{n}Leg_2"] = f"Hip/{n}Leg_1/{n}Leg_2"
+            p[f"{n}Foot"] = f"Hip/{n}Leg_1/{n}Leg_2/{n}Foot"
         return p
 
     def hand_ref(self, s):
@@ -213,7 +220,10 @@ class Rig:
             n = self.side_name(s)
             hj = self.hip_joint[s]
             return {"name": f"{n}Leg_1", "position": [px(hj[0]), 0],
-                    "children": [{"name": f"{n}Leg_2", "position": [0, px(art.LEG_KNEE)]}]}
+                    "children": [{"name": f"{n}Leg_2", "position": [0, px(art.LEG_KNEE)],
+                                  # The ankle: a shoe turns on it, so dangling feet hang down.
+                                  "children": [{"name": f"{n}Foot",
+                                                "position": [0, px(art.LEG_ANKLE - art.LEG_KNEE)]}]}]}
 
         return {"name": "Hip", "position": [0, 0.85], "children": [
             {"name": "Spine", "position": [0, 0.1], "children": [
@@ -280,7 +290,7 @@ class Rig:
                 sn = self.side_name(s)
                 hj = self.hip_joint[s]
                 out.append(self.mesh(f"{sn}Shoe {k}", f"{shoe['name']}_{'left' if s < 0 else 'right'}",
-                                     (hj[0], hj[1] + art.LEG_ANKLE), ORDER["Shoe"], [f"{sn}Leg_2"],
+                                     (hj[0], hj[1] + art.LEG_ANKLE), ORDER["Shoe"], [f"{sn}Foot"],
                                      active=(k == c["shoes"])))
         out.append(self.mesh("Torso", f"{n}_torso", art.SPINE, ORDER["Torso"], ["Spine"]))
         for k, sprite in enumerate(self.dress_sprites()):
@@ -323,19 +333,24 @@ class Rig:
 
 
 PANEL_PATH = "Main Camera/Character Panel"
-BUTTON_HIDDEN_Y = -455
+# The button keeps to the view's left edge: in the sky's corner while the panel is hidden (the
+# park below it is full of things to take), on the bar's left end while it is open.
+BUTTON_X, BUTTON_SIZE = -900, 120
+BUTTON_HIDDEN_Y = 455
+BUTTON_SHOWING_Y = -410
 BAR_H = art.BAR_SIZE[1] / 100.0
 HALF_VIEW_H = 5.4
 
 
 def panel(rigs):
+    slots = CAST_SLOTS + FREE_SLOTS
     points = []
-    for k in range(PANEL_POINTS):
-        p = {"name": "Point", "position": [round(-POINT_SPACING * (PANEL_POINTS - 1) / 2 + POINT_SPACING * k, 3),
-                                           -1.05]}
+    for k, x in enumerate(slots):
+        p = {"name": "Point", "position": [round(x, 3), art.STAND_Y / 100.0]}
         if k < len(rigs):
             p["children"] = [rigs[k].obj()]
         points.append(p)
+    left_to_right = sorted(range(len(slots)), key=lambda k: slots[k])
     button_hidden = BUTTON_HIDDEN_Y
     return {
         "name": "Character Panel",
@@ -346,11 +361,11 @@ def panel(rigs):
             {"type": "SpriteRenderer", "sprite": "character_bar", "sortingLayer": "Character_Layer",
              "sortingOrder": 0},
             {"type": "CharacterBarController",
-             "arrayOfStandingPoints": [f"@/{PANEL_PATH}/Point[{k}]" for k in range(PANEL_POINTS)],
+             "arrayOfStandingPoints": [f"@/{PANEL_PATH}/Point[{k}]" for k in left_to_right],
              "CharacterScalingUpFactor": PANEL_SCALE, "CharacterScalingDownFactor": 0.1,
              "characterPanelTransform": "@/Canvas/Character Button",
              "ButtonYPositionWithHiddenPanel": button_hidden,
-             "ButtonYPositionWithShowingPanel": button_hidden + round(BAR_H / (2 * HALF_VIEW_H) * 1080)},
+             "ButtonYPositionWithShowingPanel": BUTTON_SHOWING_Y},
         ],
         "children": points,
     }
@@ -478,7 +493,7 @@ def seat_area(name, pos, size, offset, points, reference, path):
 # Clips: every clip keys every bone any of them moves, so a switch never leaves a limb behind.
 
 MOVED = ["Hip", "Spine", "Head", "LeftArm_1", "RightArm_1", "LeftArm_3", "RightArm_3", "LeftLeg_1",
-         "RightLeg_1", "LeftLeg_2", "RightLeg_2"]
+         "RightLeg_1", "LeftLeg_2", "RightLeg_2", "LeftFoot", "RightFoot"]
 
 
 def wave_keys(length, amp, phase=0.0, base=0.0, steps=8):
@@ -501,6 +516,10 @@ def clip(name, length, loop, bone_keys, hip_y, events=None, comment=""):
         doc["events"] = events
     with open(os.path.join(CLIPS, f"Character{name}.json"), "w") as f:
         f.write(f"// {comment}\n" + dumps(doc, 0) + "\n")
+
+
+SEAT_KNEES = 32.0  # degrees the thighs part at the hips when seated (the shins bend back as far)
+SEAT_TOES = 70.0   # degrees the dangling feet turn, toes down
 
 
 def make_clips():
@@ -530,12 +549,15 @@ def make_clips():
         "Head": wave_keys(L, 3.0, 0.25),
         "LeftArm_1": const(-8.0),
         "RightArm_1": const(8.0),
-        # Both legs swing the same way, so the feet never cross; the shins follow a beat later.
-        "LeftLeg_1": wave_keys(L, 7.0, 0.0, 0.0),
-        "RightLeg_1": wave_keys(L, 7.0, 0.0, 0.0),
-        "LeftLeg_2": wave_keys(L, 9.0, 0.15, 0.0),
-        "RightLeg_2": wave_keys(L, 9.0, 0.15, 0.0),
-    }, 0.15, comment="A character on a seat: the hip down on the seat's point, legs swinging.")
+        # Knees a little apart, bent so that the shins hang straight down in front of the seat,
+        # the feet dangling toes down. Both shins swing the same way, so the feet never cross.
+        "LeftLeg_1": wave_keys(L, 2.0, 0.0, -SEAT_KNEES),
+        "RightLeg_1": wave_keys(L, 2.0, 0.0, SEAT_KNEES),
+        "LeftLeg_2": wave_keys(L, 9.0, 0.15, SEAT_KNEES),
+        "RightLeg_2": wave_keys(L, 9.0, 0.15, -SEAT_KNEES),
+        "LeftFoot": wave_keys(L, 6.0, 0.3, SEAT_TOES),
+        "RightFoot": wave_keys(L, 6.0, 0.3, -SEAT_TOES),
+    }, 0.15, comment="A character on a seat: the hip down on the seat's point, knees bent, feet dangling.")
     L = 1.6
     up = [{"time": 0, "value": 0}, {"time": 0.3, "value": 150}, {"time": 1.2, "value": 150},
           {"time": 1.5, "value": 0}, {"time": L, "value": 0}]
@@ -627,9 +649,9 @@ BADGE = """    // A corner of the screen that belongs to the UI: touches that st
 BUTTON = """    // The scene's own UI: the button that slides the character panel up and down.
     { "name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1920, 1080]}],
       "children": [
-        { "name": "Character Button", "position": [-850, %d],
+        { "name": "Character Button", "position": [%d, %d],
           "components": [
-            {"type": "UiRect", "size": [150, 150]},
+            {"type": "UiRect", "size": [%d, %d]},
             {"type": "Image", "sprite": "character_button", "color": [1, 1, 1, 1]},
             {"type": "Button"} ] } ] },"""
 
@@ -663,12 +685,59 @@ def fountain_seat():
     return s
 
 
+LINES_BEGIN = "// Where clothes and shoes lie (written by tools/characters/make.py)."
+LINES_END = "// End of where clothes and shoes lie."
+LAWN_LINE, PATH_LINE = -1.45, -4.85
+SPOT_SPACING = 1.2
+# Over the fountain and the bench a seated character sits between the two floors: the lawn's
+# spots there stand back, so that what a sitter gives up falls to the path at its feet, while a
+# character standing on the lawn above (the queue, the stool) still drops it on the lawn.
+SITTERS_X = (-2.6, 6.9)
+LAWN_BACK = 3.45
+
+
+def lying_spots():
+    """Ground-tagged spots along the line of each floor where a cloth or a pair of shoes lies:
+    one falls in y only, to the nearest spot, so a dense row keeps it beside where it was let go."""
+    spots = []
+    n = int(28.2 / SPOT_SPACING)
+    for k in range(-n, n + 1):
+        x = round(k * SPOT_SPACING, 3)
+        back = LAWN_BACK if SITTERS_X[0] <= x <= SITTERS_X[1] else 0
+        spots.append({"name": "Spot", "tag": "Ground", "position": [x, LAWN_LINE, back] if back else [x, LAWN_LINE]})
+    for k in range(-n, n + 1):
+        spots.append({"name": "Spot", "tag": "Ground", "position": [round(k * SPOT_SPACING, 3), PATH_LINE]})
+    return {"name": "Lying Spots", "children": spots}
+
+
+def insert_block(text, owner, obj, begin, end):
+    """Puts `obj` last among the children of the top-level object `owner`, between markers so
+    that a later run replaces it."""
+    new = block([obj], 8, begin[3:]) + "\n        " + end
+    at = text.index(f'"name": "{owner}"')
+    close = text.index("\n      ]\n    }", at)
+    if begin in text[at:close]:
+        a = text.index(begin, at)
+        line_start = text.rindex("\n", 0, a) + 1
+        b = text.index(end, a) + len(end)
+        return text[:line_start] + new + text[b:]
+    return text[:close] + ",\n" + new + text[close:]
+
+
 def write_scene(rigs):
     with open(SCENE) as f:
         text = f.read()
-    text = text.replace(BADGE, BUTTON % BUTTON_HIDDEN_Y)
+    button = BUTTON % (BUTTON_X, BUTTON_HIDDEN_Y, BUTTON_SIZE, BUTTON_SIZE)
+    text = text.replace(BADGE, button)
+    # Written again on every run: the button's place and size follow the settings above.
+    head = BUTTON.split("\n")[0]
+    if head in text:
+        a = text.index(head)
+        b = text.index('{"type": "Button"} ] } ] },', a) + len('{"type": "Button"} ] } ] },')
+        text = text[:a] + button + text[b:]
     text = insert_seat(text, "Bench", bench_seat())
     text = insert_seat(text, "Fountain", fountain_seat())
+    text = insert_block(text, "Floors", lying_spots(), LINES_BEGIN, LINES_END)
     panel_text = block([panel(rigs)], 8, PANEL_BEGIN[3:]) + "\n        " + PANEL_END
     if PANEL_BEGIN in text:
         text = replace_between(text, PANEL_BEGIN, PANEL_END, panel_text)
