@@ -6,7 +6,7 @@ packages=(
     libglm-dev libfmt-dev libspdlog-dev libbox2d-dev nlohmann-json3-dev libmsgpack-cxx-dev
     libcli11-dev libsqlite3-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    librsvg2-bin fonts-dejavu-core xvfb xdotool
+    librsvg2-bin fonts-dejavu-core xvfb xdotool jq
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     clang-14 libclang-rt-14-dev

@@ -122,6 +122,11 @@ void CharacterBarController::SetPanelRelatedSettings() {
     }
 }
 
+bool CharacterBarController::covers(vec3 worldPoint) const {
+    const engine::SpriteRenderer* bar = myBarRenderer.get();
+    return bar && object().activeInHierarchy() && contains(*bar, worldPoint);
+}
+
 void CharacterBarController::CalculatePositionsData() {
     originalPositionY = transform().localPosition().y;
     if (engine::Camera* cam = myCamera.get()) cameraInitPositionY = cam->transform().position().y;

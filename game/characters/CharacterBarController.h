@@ -47,6 +47,8 @@ class CharacterBarController : public engine::Behaviour,
     // The nearest free standing point (every taken point counts as 100 away; 0 when all are).
     int FindTheNearestChild_WithoutParent(engine::Transform& objectDragged);
     void CalculatePositionsData();
+    // The bar is shown and a world point lies over it (x and y).
+    bool covers(engine::vec3 worldPoint) const;
     void OnTouchBegin(engine::vec3 mosPosition);
     void OnTouchMoved();
     void OnTouchEnded();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneContract.h"
+#include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
 #include "game/characters/WornItemDrop.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -60,8 +61,16 @@ void ShoeAttacher::InteractedWith() {
         landInside(area, wornLanding(downward));
     };
     how.toGround = [this] { GoToGround(); };
-    // Nowhere to go: the pair stays where it was let go, out of the drag layer.
-    how.nothingFound = [this] { ChangeMySortingOrderAccordingToWorld(); };
+    // Nowhere to go: the pair stays where it was let go, out of the drag layer; over the open
+    // panel it would lie hidden behind the bar (and below the view once it closes), so it
+    // falls to the floor instead.
+    how.nothingFound = [this] {
+        const CharacterBarController* panel = CharacterBarController::instance.get();
+        if (panel && panel->covers(transform().position()))
+            GoToGround();
+        else
+            ChangeMySortingOrderAccordingToWorld();
+    };
     dropWornItem(*this, 0.25f * width, targetObjectTag, how);
 }
 

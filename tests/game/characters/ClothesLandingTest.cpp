@@ -328,3 +328,33 @@ TEST_F(ClothesContractTest, ClothsShoesAndRacksDeclareWhatTheyNeed) {
         }
     }
 }
+
+namespace {
+
+struct ShoesOverThePanelTest : ClothesTest, BarKit {
+    ShoesOverThePanelTest() : BarKit(tw, *camera) {}
+    using BarKit::panel;
+};
+
+} // namespace
+
+TEST_F(ShoesOverThePanelTest, APairLetGoOverTheOpenBarFallsToTheFloorInsteadOfHidingBehindIt) {
+    // The bar, 20 x 2, stays at world y -6.4 while open; the view moves down to -2.
+    addBar(3);
+    ground("Floor", {0, -4}, {30, 1});
+    ShoeAttacher& pair = shoes("Pair", {6, -3}, 1);
+    tw.frame();
+    tw.seconds(0.9);
+    button->click();
+    tw.seconds(0.9);
+    ASSERT_TRUE(panel->isCharacterPanelOpen);
+
+    dropAt(pair, {6, -6.4f});
+    tw.seconds(0.6);
+    EXPECT_NEAR(pos(pair.object()).y, -4.0f, 1e-4f) << "on the floor, in sight";
+
+    // Beside the bar, with nothing below, it stays where it was let go, as anywhere else.
+    dropAt(pair, {12, -6.4f});
+    tw.seconds(0.6);
+    EXPECT_NEAR(pos(pair.object()).y, -6.4f, 1e-4f);
+}
