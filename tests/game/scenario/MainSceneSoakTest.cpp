@@ -225,6 +225,11 @@ TEST(DressUpSoak, TheChecksNameWhatIsWrong) {
              hand.object().setActive(false);
          },
          "Snack is held in a hidden hand"},
+        {"a pair of shoes behind the panel's bar",
+         [](SoakRun& run) {
+             run.find("Sandals")->transform().setPosition({3, -6.6f, 0});
+         },
+         "Sandals lies behind the panel's bar at (3.00, -6.60)"},
         {"a snack in the air",
          [](SoakRun& run) {
              run.find("Snack")->transform().setPosition({0, 3, 0});

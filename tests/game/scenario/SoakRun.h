@@ -74,7 +74,6 @@ enum class Place {
     InFront, // of two characters whose bodies overlap, the lower one
     // Found and let pass, as the game behaves today; counted so that a run shows how often
     // play comes upon them.
-    BehindPanel,
     HomeFolded,
     Count
 };
@@ -82,7 +81,7 @@ inline const char* const kPlaceNames[] = {"start place", "point", "area", "floor
                                           "hidden", "in the panel", "seated", "standing", "binned",
                                           "in front",
                                           // let pass:
-                                          "let go behind the panel", "home to a rack folded"};
+                                          "home to a rack folded"};
 using Tally = std::array<int, std::size_t(Place::Count)>;
 
 // What the bin takes, and so what may be gone.
@@ -364,11 +363,14 @@ private:
         }
         if (!parent) {
             if (onFloor(p)) return count(Place::Floor);
-            // A pair of shoes let go of where nothing lies below stays there: over the open
-            // panel's bar too, where it lies behind the bar, and below the view once the panel
-            // closes.
-            if (o.getComponent<park::ShoeAttacher>() && !floorBelow(p))
-                return count(hiddenByThePanel(p) ? Place::BehindPanel : Place::LetGo);
+            // A pair of shoes let go of where nothing lies below stays there, but not over the
+            // panel's bar: behind the bar, and below the view once the panel closes, it is lost.
+            if (o.getComponent<park::ShoeAttacher>() && !floorBelow(p)) {
+                if (hiddenByThePanel(p))
+                    return fmt::format("{} lies behind the panel's bar at ({:.2f}, {:.2f})",
+                                       item.name, p.x, p.y);
+                return count(Place::LetGo);
+            }
             return fmt::format("{} hangs in the air at ({:.2f}, {:.2f})", item.name, p.x, p.y);
         }
         return fmt::format("{} ended up under {}", item.name, paths::of(parent->object()));
