@@ -42,15 +42,7 @@ constexpr float kSlideIntoArea = 0.5f;
 constexpr float kFallToGround = 0.5f;
 const vec2 kDown{0.0f, -1.0f};
 
-// 100 × a world height, cut toward zero; heights beyond any scene are held at the int range.
-std::int64_t hundredths(float v) {
-    const double x = std::trunc(100.0 * static_cast<double>(v));
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    if (!(x >= lo)) return static_cast<std::int64_t>(lo); // NaN too
-    return static_cast<std::int64_t>(std::min(x, hi));
-}
-
+// A sum of drawing orders, held within the int range.
 int clampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
@@ -284,7 +276,7 @@ void CharacterManager::DetectNearestGround(bool onGround) {
 }
 
 int CharacterManager::depthOrder(float y) {
-    return clampToInt(std::abs(hundredths(MainScript::maxHeightFromCenter) - hundredths(y)));
+    return MainScript::depthOrderOf(y);
 }
 
 void CharacterManager::ChangeMySortingOrderAccordingToWorld() {

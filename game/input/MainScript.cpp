@@ -1,5 +1,11 @@
 #include "game/input/MainScript.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -10,6 +16,24 @@
 namespace park {
 
 float MainScript::maxHeightFromCenter = 0.0f;
+
+namespace {
+
+// Hundredths of a stored height, cut toward zero, in a range that cannot overflow.
+std::int64_t hundredths(float v) {
+    const double x = std::trunc(100.0 * static_cast<double>(v));
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    if (!(x >= lo)) return static_cast<std::int64_t>(lo); // NaN too
+    return static_cast<std::int64_t>(std::min(x, hi));
+}
+
+} // namespace
+
+int MainScript::depthOrderOf(float y) {
+    const std::int64_t d = std::abs(hundredths(maxHeightFromCenter) - hundredths(y));
+    return static_cast<int>(std::min<std::int64_t>(d, std::numeric_limits<int>::max()));
+}
 engine::Event<engine::vec3> MainScript::OnMouseDown;
 engine::Event<> MainScript::OnMouseMoved;
 engine::Event<> MainScript::OnMouseEnded;

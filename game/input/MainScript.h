@@ -22,6 +22,10 @@ class MainScript : public engine::Behaviour, public engine::SceneInstance<MainSc
     // Half the height of the background sprite's bounds, world units; kept from the last
     // enabled dispatcher, also after its scene is left.
     static float maxHeightFromCenter;
+    // The drawing order a world height calls for: |trunc(100 H) - trunc(100 y)| with H the
+    // half height above, hundredths of the stored heights cut toward zero (so a height held
+    // as -4.8499999 is -484), held within the int range. Lower draws in front.
+    static int depthOrderOf(float y);
 
     // Class-wide, so that subscribers need no dispatcher and stay across scenes until they
     // remove themselves.

@@ -126,10 +126,8 @@ void Interactable::ChangeMySortingOrderAccordingToPlace(int l,
 }
 
 void Interactable::ChangeMySortingOrderAccordingToWorld() {
-    const float h = MainScript::maxHeightFromCenter;
-    const float y = transform().position().y;
-    // Truncated toward zero, as the saved scenes expect.
-    const int l = std::abs(static_cast<int>(100.0f * h) - static_cast<int>(100.0f * y));
+    // Truncated toward zero, as the saved scenes expect; the same rule as the characters'.
+    const int l = MainScript::depthOrderOf(transform().position().y);
     if (ItemMover* mover = ItemMover::instance.get())
         mover->ChangeMyScaleAccordingToWorld(transform());
     ChangeMySortingOrderAccordingToPlace(l, kPlacedLayer);

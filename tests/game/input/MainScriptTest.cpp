@@ -153,3 +153,25 @@ TEST_F(MainScriptTest, SubscribersStayAcrossDispatchersUntilTheyLeave) {
     tap({0, 0});
     EXPECT_EQ(log.heard.size(), 2u);
 }
+
+TEST(DepthOrder, HundredthsOfTheStoredHeightsAreCutTowardZero) {
+    struct Case {
+        float half, y;
+        int order;
+    };
+    const Case cases[] = {
+        {5.4f, -2.345f, 774}, // 540 - (-234)
+        {5.4f, 5.4f, 0},      // the top edge
+        {5.4f, -4.85f, 1024}, // held as -4.8499999: -484, not a float product's -485
+        {5.4f, -4.2f, 959},   // held as -4.19999981
+        {5.0f, -1.0f, 600},
+        // Beyond any scene: its hundredths are held at the int range.
+        {5.4f, 3e9f, 2147483647 - 540},
+    };
+    const float kept = park::MainScript::maxHeightFromCenter;
+    for (const Case& c : cases) {
+        park::MainScript::maxHeightFromCenter = c.half;
+        EXPECT_EQ(park::MainScript::depthOrderOf(c.y), c.order) << c.half << " " << c.y;
+    }
+    park::MainScript::maxHeightFromCenter = kept;
+}
