@@ -18,6 +18,7 @@ int sprites(const std::uint8_t* data, std::size_t size);
 int sounds(const std::uint8_t* data, std::size_t size);
 int buildList(const std::uint8_t* data, std::size_t size);
 int replay(const std::uint8_t* data, std::size_t size);
+int levelRecord(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     std::string_view name;
@@ -27,7 +28,7 @@ struct Target {
 // Every target by the name of its executable (fuzz_<name>) and its folders of inputs.
 inline constexpr Target kTargets[] = {
     {"scene", scene},   {"template", sceneTemplate}, {"clip", clip},     {"sprites", sprites},
-    {"sounds", sounds}, {"buildlist", buildList},    {"replay", replay},
+    {"sounds", sounds}, {"buildlist", buildList},    {"replay", replay}, {"record", levelRecord},
 };
 
 } // namespace park::fuzz

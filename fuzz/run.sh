@@ -21,7 +21,7 @@ while getopts "b:s:j:k" opt; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene template clip sprites sounds buildlist replay)
+[ ${#targets[@]} -gt 0 ] || targets=(scene template clip sprites sounds buildlist replay record)
 
 ./fuzz/seeds.sh "$build" >/dev/null
 mkdir -p "$build/logs"

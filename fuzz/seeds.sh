@@ -25,6 +25,7 @@ seed sprites content/sprites.json tests/fixtures/*/sprites.json tests/fixtures/a
 seed sounds content/sounds.json
 seed buildlist content/build.json tests/fixtures/*/build.json
 seed replay tests/scenarios/*.replay
+seed record tests/fixtures/records/*.dat
 for t in "$out"/*/; do
     echo "$(basename "$t"): $(find "$t" -type f | wc -l) inputs"
 done
