@@ -77,6 +77,28 @@ bool AnimationEvents::isRegistered(std::string_view method) {
     return table().find(method) != table().end();
 }
 
+bool AnimationEvents::call(SceneObject& target, std::string_view method) {
+    const auto found = table().find(method);
+    if (found == table().end()) return false;
+    const std::vector<Handler> list = found->second;
+    std::vector<Ref<Component>> components;
+    for (const auto& c : target.components())
+        if (!c->isDestroyed()) components.emplace_back(c.get());
+    bool taken = false;
+    for (const auto& ref : components) {
+        Component* c = ref.get();
+        if (!c) continue;
+        for (const Handler& h : list) {
+            if (!h.accepts(*c)) continue;
+            taken = true;
+            target.world().invoke(*c, "button action",
+                                  [&] { h.call(*c, AnimationEventArgument{}); });
+            break;
+        }
+    }
+    return taken;
+}
+
 void AnimationEvents::dispatch(SceneObject& target, const AnimationClip& clip,
                                const AnimationEvent& event) {
     const auto found = table().find(event.method);

@@ -57,6 +57,12 @@ Component* SceneContract::object(std::string_view nameOrPath, const TypeInfo& ty
     return c;
 }
 
+bool SceneContract::isRoot(const SceneObject& o) const {
+    for (const SceneObject* r : roots_)
+        if (r == &o) return true;
+    return false;
+}
+
 SceneObject* SceneContract::objectTagged(std::string_view tag) {
     SceneObject* found = nullptr;
     visitAll(roots_, [&](SceneObject& o) {

@@ -39,6 +39,9 @@ public:
         return static_cast<C*>(object(nameOrPath, typeInfoOf<C>()));
     }
     SceneObject* objectTagged(std::string_view tag);
+    // Whether `o` is one of the scene's root objects (while checked, roots sit under a holder
+    // that is not part of the scene).
+    bool isRoot(const SceneObject& o) const;
     // The main camera, as the game's code names it: an enabled camera on an object named
     // "Main Camera" (a tag or a lone camera would do for the runtime, but not for the code
     // that looks it up by name).

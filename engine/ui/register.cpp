@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonAction.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@ void registerUiTypes() {
     Registry::add<ui::Image>();
     Registry::add<ui::Text>();
     Registry::add<ui::Button>();
+    Registry::add<ui::ButtonAction>();
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneContract.h"
 #include "game/characters/CharacterManager.h"
+#include "game/characters/Unfolded.h"
 #include "game/characters/WornItemDrop.h"
 #include "game/interaction/PlacingObjectData.h"
 
@@ -74,6 +75,14 @@ void ClothAttacherObjects::GoToGround() {
 void ClothAttacherObjects::open() {
     engine::log::info("Invoke1");
     showVariant(arrayOfunFoldedTextures);
+}
+
+void ClothAttacherObjects::holdVariant(int index) {
+    currentIndexHolding = index;
+    const engine::Transform* point = transform().parent();
+    const engine::Transform* area = point ? point->parent() : nullptr;
+    const bool hanging = area && area->object().getComponent<Unfolded>();
+    showVariant(hanging ? arrayOfunFoldedTextures : arrayOfFoldedTextures);
 }
 
 void ClothAttacherObjects::ResetMe() {

@@ -27,6 +27,9 @@ class ClothAttacherObjects : public Interactable {
     void GoToGround();
     // Shows the unfolded look.
     void open();
+    // Stands for `index` from now on, folded or, hanging on an area that unfolds, unfolded
+    // (a restored scene).
+    void holdVariant(int index);
 
     void onStart() override;
 

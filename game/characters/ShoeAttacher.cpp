@@ -79,6 +79,12 @@ engine::vec3 ShoeAttacher::startPlace() const {
     return home ? home->transformPoint(originalPosition) : originalPosition;
 }
 
+void ShoeAttacher::holdVariant(int index) {
+    currentIndexHolding = index;
+    show(mySpriteRenderer1.get(), arrayOfShoeTexture1, currentIndexHolding, object());
+    show(mySpriteRenderer2.get(), arrayOfShoeTexture2, currentIndexHolding, object());
+}
+
 void ShoeAttacher::GoToGround() {
     goToNearestGround(*this);
 }

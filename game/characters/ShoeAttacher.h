@@ -24,6 +24,8 @@ class ShoeAttacher : public Interactable {
 
     void InteractedWith() override;
     void GoToGround();
+    // Stands for `index` from now on (a restored scene).
+    void holdVariant(int index);
 
     void onStart() override;
 

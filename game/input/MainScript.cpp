@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneContract.h"
 #include "game/input/UiPointer.h"
+#include "game/shell/Navigate.h"
 
 namespace park {
 
@@ -40,6 +41,8 @@ engine::Event<> MainScript::OnMouseEnded;
 
 void MainScript::onCreate() {
     instance = this;
+    // Entering a pretend-play scene lets the next loading screen show its full-screen ad.
+    Navigate::adschecking = false;
 }
 
 void MainScript::onEnable() {

@@ -162,12 +162,14 @@ MyLevelData::MyLevelData(int size, int allObjectSize, int generatorSize, int swi
     arrayOfSwitcherObjectsUsed.assign(n(switcherSize), false);
     arrayOfStateChangerObjectsUsed.assign(n(StateChangerSize), 0);
     arrayOfStructure.assign(n(allObjectSize), serializationInfo{});
+    arrayOfDressNumber.assign(n(size), -1);
+    arrayOfShoeNumber.assign(n(size), -1);
 }
 
 std::string MyLevelData::encode() const {
     msgpack::sbuffer out;
     Packer p(out);
-    p.pack_map(14);
+    p.pack_map(16);
     key(p, kTypeKey);
     key(p, kType);
     field(out, p, "arrayOfPositionsX", arrayOfPositionsX);
@@ -184,6 +186,8 @@ std::string MyLevelData::encode() const {
     field(out, p, "arrayOfStructure", arrayOfStructure);
     key(p, "CameraX");
     packFloat32(out, CameraX);
+    field(out, p, "arrayOfDressNumber", arrayOfDressNumber);
+    field(out, p, "arrayOfShoeNumber", arrayOfShoeNumber);
     return std::string(out.data(), out.size());
 }
 
@@ -226,7 +230,16 @@ std::optional<MyLevelData> MyLevelData::decode(std::string_view bytes, std::stri
             r.problem = "CameraX: " + r.problem;
             return false;
         }
+        const auto optional = [&](std::string_view name, std::vector<std::int32_t>& out) {
+            return !fields.count(name) || r.array(fields, name, out);
+        };
+        if (!optional("arrayOfDressNumber", d.arrayOfDressNumber) ||
+            !optional("arrayOfShoeNumber", d.arrayOfShoeNumber))
+            return false;
         const std::size_t n = d.arrayOfPositionsX.size();
+        if (d.arrayOfDressNumber.size() != d.arrayOfShoeNumber.size() ||
+            (!d.arrayOfDressNumber.empty() && d.arrayOfDressNumber.size() != n))
+            return r.fail("the clothes arrays do not match the item arrays");
         for (std::size_t m :
              {d.arrayOfPositionsY.size(), d.arrayOfPositionsZ.size(), d.arrayOfLocalScaleX.size(),
               d.arrayOfBaseSortingOrder.size(), d.arrayOfSortingLayerName.size(),

@@ -35,9 +35,15 @@ struct MyLevelData {
     std::vector<std::int32_t> arrayOfStateChangerObjectsUsed;
     std::vector<serializationInfo> arrayOfStructure;
     float CameraX = 0.0f;
+    // What each listed item wears or stands for, parallel to the item arrays: a character's
+    // dress and shoe variants, a cloth's or shoe pair's variant (shoe entry -1), -1 for other
+    // items. Optional: a record without them restores no clothes.
+    std::vector<std::int32_t> arrayOfDressNumber;
+    std::vector<std::int32_t> arrayOfShoeNumber;
 
     MyLevelData() = default;
-    // Every array at its length, filled with zeros, false and empty texts; CameraX 0.
+    // Every array at its length, filled with zeros, false and empty texts (the clothes' arrays
+    // with -1); CameraX 0.
     MyLevelData(int size, int allObjectSize, int generatorSize, int switcherSize,
                 int StateChangerSize);
 

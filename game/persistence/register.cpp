@@ -1,11 +1,13 @@
 #include "game/register.h"
+
 #include "engine/core/Registry.h"
+#include "game/persistence/StateSaverAndLoader.h"
 
 namespace park {
 
 // The folder of the saved record of a scene and its saver.
 void registerPersistence() {
-    // Types are added here as the folder gets them: engine::Registry::add<T>();
+    engine::Registry::add<StateSaverAndLoader>();
 }
 
 } // namespace park

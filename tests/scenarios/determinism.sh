@@ -5,8 +5,10 @@ parkplay="$1"
 replay="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Each run has a data folder of its own at the same path, so that the paths in the log agree.
 for run in a b; do
-    "$parkplay" --headless --replay "$replay" --trace "$work/$run" --data-dir "$work/data-$run" \
+    rm -rf "$work/data"
+    "$parkplay" --headless --replay "$replay" --trace "$work/$run" --data-dir "$work/data" \
         --seed 42 > "$work/$run.out" 2>&1 || { cat "$work/$run.out"; exit 1; }
 done
 diff -r "$work/a" "$work/b"
