@@ -91,8 +91,13 @@ void StateSaverAndLoader::onStart() {
     if (auto path = world().module<engine::Storage>().folder().pathFor(fileName))
         pathName = path->string();
     engine::log::info("Saving Path Name = {}", pathName);
-    authored_ = collect();
+    // After every other start of the scene's first frame, so that the items have taken their
+    // start places and looks before they are read or landed again.
+    callLater(&StateSaverAndLoader::begin, 0.0f);
+}
 
+void StateSaverAndLoader::begin() {
+    authored_ = collect();
     std::error_code ec;
     if (!pathName.empty() && std::filesystem::exists(pathName, ec)) {
         startRoutine(LoadTheState());

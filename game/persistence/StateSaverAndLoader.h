@@ -72,6 +72,7 @@ class StateSaverAndLoader : public engine::Behaviour,
 private:
     engine::Routine LoadTheState();
     void ChangeMySortingOrder(engine::Transform& item);
+    void begin();
     void firstVisit();
     void refresh();
     bool fits(const MyLevelData& data, std::string* why) const;

@@ -4,6 +4,7 @@ character panel and its button, the seats, clothes and shoes of "Main Scene", wi
 on the floors where clothes and shoes lie.
 
     python3 tools/characters/make.py [--rigid]
+    python3 tools/characters/make.py --panel-into "content/scenes/Other Scene.json"
 
 Run from the repository's root. The scene file keeps everything else as it is: the generated
 blocks sit between marker comments and are replaced on every run. Every mesh is bound to its
@@ -771,11 +772,30 @@ def write_scene(rigs):
         f.write(text)
 
 
+def write_panel_into(scene, rigs):
+    """The cast's panel under the "Main Camera" of another pretend-play scene (its Canvas
+    carries the "Character Button" as "Main Scene"'s does)."""
+    with open(scene) as f:
+        text = f.read()
+    panel_text = block([panel(rigs)], 8, PANEL_BEGIN[3:]) + "\n        " + PANEL_END
+    if PANEL_BEGIN in text:
+        text = replace_between(text, PANEL_BEGIN, PANEL_END, panel_text)
+    else:
+        anchor = '{"type": "CameraController"}\n      ]'
+        assert anchor in text, f"{scene}: no Main Camera with a CameraController to hold the panel"
+        text = text.replace(anchor, anchor + ',\n      "children": [\n' + panel_text + "\n      ]", 1)
+    with open(scene, "w") as f:
+        f.write(text)
+
+
 def main():
+    rigs = [Rig(c, f"{PANEL_PATH}/Point[{k}]/{c['name']}") for k, c in enumerate(CAST)]
+    if "--panel-into" in sys.argv:
+        write_panel_into(sys.argv[sys.argv.index("--panel-into") + 1], rigs)
+        return
     make_art()
     write_sprites()
     make_clips()
-    rigs = [Rig(c, f"{PANEL_PATH}/Point[{k}]/{c['name']}") for k, c in enumerate(CAST)]
     write_scene(rigs)
 
 

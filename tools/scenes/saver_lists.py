@@ -4,7 +4,7 @@ visits. Run from the repository's root after changing a scene's items, areas or 
 
     python3 tools/scenes/saver_lists.py "content/scenes/Pool Party.json" [--refresh-all]
 
-The saver is the object "State Saver" at the end of the scene's objects, between marker
+The saver is the object "State Saver" first among the scene's objects, between marker
 comments, replaced on every run. The lists:
 - items: every object with an item component (Interactable and the types built on it);
 - generators, switchers and state changers: every object with one;
@@ -52,14 +52,6 @@ def strip_comments(text):
     return "".join(out)
 
 
-def last_code_line(lines):
-    """The index of the last line that is not blank or a comment."""
-    k = len(lines) - 1
-    while k > 0 and (not lines[k].strip() or lines[k].strip().startswith("//")):
-        k -= 1
-    return k
-
-
 def walk(objs, parent_path, parent, out):
     names = [o.get("name", "") for o in objs]
     for o in objs:
@@ -89,15 +81,9 @@ def main():
     refresh_all = "--refresh-all" in sys.argv
     text = open(scene, encoding="utf-8").read()
     if BEGIN in text:
-        a = text.index(BEGIN)
-        a = text.rindex("\n", 0, a) + 1
-        b = text.index(END, a) + len(END)
-        lines = text[:a].rstrip("\n").split("\n")
-        # The comma that joined the block to the object before it goes too.
-        k = last_code_line(lines)
-        if lines[k].rstrip().endswith(","):
-            lines[k] = lines[k].rstrip()[:-1]
-        text = "\n".join(lines) + "\n" + text[b:].lstrip("\n")
+        a = text.rindex("\n", 0, text.index(BEGIN)) + 1
+        b = text.index("\n", text.index(END, a)) + 1
+        text = text[:a] + text[b:]
     data = json.loads(strip_comments(text))
     nodes = []
     walk(data["objects"], "", None, nodes)
@@ -162,13 +148,10 @@ def main():
     }
     body = json.dumps(saver, indent=2, ensure_ascii=False)
     body = "\n".join("    " + line for line in body.splitlines())
-    block = f"    {BEGIN}\n{body}\n    {END}\n"
-    # Last among the scene's objects: before the closing bracket of "objects".
-    close = text.rstrip().rindex("]")
-    lines = text[:close].rstrip().split("\n")
-    k = last_code_line(lines)
-    lines[k] = lines[k].rstrip() + ","
-    text = "\n".join(lines) + "\n" + block + "  " + text[close:]
+    block = f"    {BEGIN}\n{body},\n    {END}\n"
+    # First among the scene's objects, so that the blocks other tools write stay as they are.
+    start = re.search(r'"objects"\s*:\s*\[[^\n]*\n', text).end()
+    text = text[:start] + block + text[start:]
     open(scene, "w", encoding="utf-8").write(text)
     print(f"{scene}: {len(items)} items, {len(listed)} objects, "
           f"{len(saver['components'][0]['arrayOfPlacingObjectsToRefresh'])} areas to refresh")
