@@ -34,6 +34,12 @@ public:
     // At once (start-up, tests); false when the scene could not be loaded.
     [[nodiscard]] bool loadSceneNow(const std::string& name);
     bool isLoading() const { return !pending_.empty(); }
+    // The scene the latest waiting request asks for; empty when none waits.
+    std::string requestedScene() const {
+        return pending_.empty() ? std::string() : pending_.back().name;
+    }
+    // How many requests wait (a second one before the first is due replaces it when due).
+    int requestCount() const { return static_cast<int>(pending_.size()); }
 
     const std::string& activeSceneName() const;
     int activeBuildIndex() const;

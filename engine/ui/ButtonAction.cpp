@@ -8,7 +8,8 @@
 namespace engine::ui {
 
 void ButtonAction::onStart() {
-    if (auto* button = object().getComponent<Button>()) button->clicked.add(this, &ButtonAction::clicked);
+    if (auto* button = object().getComponent<Button>())
+        button->clicked.add(this, &ButtonAction::clicked);
 }
 
 void ButtonAction::clicked() {

@@ -49,8 +49,7 @@ int indexOf(const std::vector<engine::Ref<engine::Transform>>& list, const engin
 std::string layerOf(const engine::SceneObject& item) {
     if (const auto* r = item.getComponentInChildren<engine::SpriteRenderer>())
         return r->sortingLayer();
-    if (const auto* m = item.getComponentInChildren<engine::SpriteMesh>())
-        return m->sortingLayer();
+    if (const auto* m = item.getComponentInChildren<engine::SpriteMesh>()) return m->sortingLayer();
     return {};
 }
 
@@ -65,9 +64,9 @@ void sortFrom(const std::vector<R*>& parts, std::int64_t c) {
     const std::int64_t r0 = parts.front()->sortingOrder();
     for (R* r : parts) {
         r->setSortingLayer("Default");
-        r->setSortingOrder(engine::addClamped(static_cast<int>(std::clamp<std::int64_t>(
-                                                  c, INT32_MIN, INT32_MAX)),
-                                              std::int64_t{r->sortingOrder()} - r0));
+        r->setSortingOrder(
+            engine::addClamped(static_cast<int>(std::clamp<std::int64_t>(c, INT32_MIN, INT32_MAX)),
+                               std::int64_t{r->sortingOrder()} - r0));
     }
 }
 
@@ -113,8 +112,8 @@ void StateSaverAndLoader::firstVisit() {
 }
 
 void StateSaverAndLoader::ChangeMySortingOrder(engine::Transform& item) {
-    const std::int64_t c = std::llabs(hundredths(MainScript::maxHeightFromCenter) -
-                                      hundredths(item.position().y));
+    const std::int64_t c =
+        std::llabs(hundredths(MainScript::maxHeightFromCenter) - hundredths(item.position().y));
     sortFrom(item.object().getComponentsInChildren<engine::SpriteRenderer>(true), c);
     sortFrom(item.object().getComponentsInChildren<engine::SpriteMesh>(true), c);
 }
@@ -201,7 +200,8 @@ void StateSaverAndLoader::copyItem(const MyLevelData& from, std::size_t i, MyLev
 void StateSaverAndLoader::SaveTheState() {
     engine::log::info("State is Saving,...");
     if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
-    for (LockerObject* locker : world().findObjectsOfType<LockerObject>()) locker->LockObjects();
+    for (LockerObject* locker : world().findObjectsOfType<LockerObject>())
+        locker->LockObjects();
 
     const MyLevelData data = collect();
     for (const std::int32_t order : data.arrayOfBaseSortingOrder)
@@ -257,7 +257,8 @@ bool StateSaverAndLoader::apply(const MyLevelData& data, std::string* why) {
             tap(*s);
     for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j)
         if (const auto& s = arrayOfStateChangerObjects[j])
-            for (std::int32_t n = 0; n < data.arrayOfStateChangerObjectsUsed[j] && s; ++n) tap(*s);
+            for (std::int32_t n = 0; n < data.arrayOfStateChangerObjectsUsed[j] && s; ++n)
+                tap(*s);
 
     const std::size_t items = arrayOfObjectStateToSave.size();
     for (std::size_t i = 0; i < items; ++i)

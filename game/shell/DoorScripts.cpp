@@ -79,7 +79,8 @@ void DoorScripts::openTheDoor() {
 void DoorScripts::GoToNextScene() {
     if (stop) return;
     stop = true;
-    if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->buttonClick);
+    if (SoundManager* sounds = SoundManager::instance.get())
+        sounds->PlayEffect(sounds->buttonClick);
     navigation::saveSceneIfAny();
     startRoutine(goToNext());
 }

@@ -19,9 +19,9 @@ namespace {
 
 // The scene catalogue: scene number -> scene name.
 constexpr std::array<std::string_view, 16> kCatalogue{
-    "Chair Swing Ride", "Ferris Wheel", "Hammer Hit",  "Hit & Win",     "Main Menu",  "Main Scene",
-    "Merrygo Round",    "Pirate Boat",  "Pool Party",  "Rides Menu",    "Roller Coaster",
-    "Dress Up",         "BurgerGame",   "AvoidBomb",   "ColorMatch",    "MatchCard"};
+    "Chair Swing Ride", "Ferris Wheel", "Hammer Hit", "Hit & Win",  "Main Menu",      "Main Scene",
+    "Merrygo Round",    "Pirate Boat",  "Pool Party", "Rides Menu", "Roller Coaster", "Dress Up",
+    "BurgerGame",       "AvoidBomb",    "ColorMatch", "MatchCard"};
 
 constexpr float kFillSpeed = 0.65f;
 
@@ -99,8 +99,7 @@ void LoadingScene::goToNextScene() {
         return;
     }
     // A number that names no scene of this build must not leave the player on this screen.
-    const std::string back =
-        scenes.buildIndexOf(cameFrom_) >= 0 ? cameFrom_ : scenes.startScene();
+    const std::string back = scenes.buildIndexOf(cameFrom_) >= 0 ? cameFrom_ : scenes.startScene();
     engine::log::info("scene number {} ({}) is not in this build; back to \"{}\"", SceneNumber,
                       name ? std::string(*name) : std::string("no scene"), back);
     scenes.loadSceneAsync(back);

@@ -20,6 +20,7 @@ void Navigate::resetStatics() {
     adschecking = false;
 }
 
-void Navigate::contract(const Navigate&, engine::SceneContract&) {}
+void Navigate::contract(const Navigate&, engine::SceneContract&) {
+}
 
 } // namespace park
