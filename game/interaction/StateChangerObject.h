@@ -21,6 +21,12 @@ class StateChangerObject : public engine::Behaviour {
     // 0 before the first tap, else 1 + the entry shown now; saved with the scene.
     int touchCount = 0;
 
+    // How many states it cycles through; touchCount never passes it.
+    int stateCount() const {
+        return static_cast<int>(isSpriteBased ? arrayOfSpritesToChangeWith.size()
+                                              : arrayOfAnimatioinClips.size());
+    }
+
     void onStart() override;
     void onPress() override;
     void onRelease() override;

@@ -1,5 +1,6 @@
 #include "game/persistence/StateSaverAndLoader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -222,8 +223,27 @@ bool StateSaverAndLoader::fits(const MyLevelData& data, std::string* why) const 
         same(data.arrayOfStructure.size(), arrayOfAllObjects.size()) &&
         same(data.arrayOfGeneratorObjectUsed.size(), arrayOfGeneratorsObjects.size()) &&
         same(data.arrayOfSwitcherObjectsUsed.size(), arrayOfSwitcherObjects.size()) &&
-        same(data.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size()))
+        same(data.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size())) {
+        // A place or size that is no number would lose the item (and upset the physics).
+        const auto finite = [](const std::vector<float>& values) {
+            return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+        };
+        if (!finite(data.arrayOfPositionsX) || !finite(data.arrayOfPositionsY) ||
+            !finite(data.arrayOfLocalScaleX) || !std::isfinite(data.CameraX)) {
+            if (why) *why = "a place or size that is not a number";
+            return false;
+        }
+        // Each stored tap is replayed: a count no changer can reach is no record of this scene.
+        for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j) {
+            const auto& changer = arrayOfStateChangerObjects[j];
+            const std::int32_t taps = data.arrayOfStateChangerObjectsUsed[j];
+            if (changer && (taps < 0 || taps > changer->stateCount())) {
+                if (why) *why = "a state changer's count is beyond its states";
+                return false;
+            }
+        }
         return true;
+    }
     if (why) *why = "its lists differ from the scene's (the scene changed since it was saved)";
     return false;
 }

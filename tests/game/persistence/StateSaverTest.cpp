@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -219,6 +220,10 @@ TEST(StateSaverTest, ARecordThatCannotBeUsedIsKeptAsideAndTheSceneStartsFresh) {
         real = v.saved();
     }
     const MyLevelData fewer(2, 6, 1, 1, 1);
+    MyLevelData tapped = *MyLevelData::decode(real);
+    tapped.arrayOfStateChangerObjectsUsed[0] = 1'000'000'000;
+    MyLevelData lost = *MyLevelData::decode(real);
+    lost.arrayOfPositionsY[1] = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* what;
         std::string bytes;
@@ -227,6 +232,8 @@ TEST(StateSaverTest, ARecordThatCannotBeUsedIsKeptAsideAndTheSceneStartsFresh) {
         {"empty", ""},
         {"truncated", real.substr(0, real.size() / 2)},
         {"lists changed", fewer.encode()},
+        {"more taps than states", tapped.encode()},
+        {"a place that is no number", lost.encode()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
