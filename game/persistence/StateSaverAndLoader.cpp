@@ -226,13 +226,22 @@ bool StateSaverAndLoader::fits(const MyLevelData& data, std::string* why) const 
         same(data.arrayOfStateChangerObjectsUsed.size(), arrayOfStateChangerObjects.size())) {
         // A place or size that is no number would lose the item (and upset the physics).
         const auto finite = [](const std::vector<float>& values) {
-            return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+            return std::all_of(values.begin(), values.end(),
+                               [](float v) { return std::isfinite(v); });
         };
         if (!finite(data.arrayOfPositionsX) || !finite(data.arrayOfPositionsY) ||
             !finite(data.arrayOfLocalScaleX) || !std::isfinite(data.CameraX)) {
             if (why) *why = "a place or size that is not a number";
             return false;
         }
+        if (!data.arrayOfDressNumber.empty())
+            for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i)
+                if (const auto& item = arrayOfObjectStateToSave[i];
+                    item &&
+                    !wearable(*item, data.arrayOfDressNumber[i], data.arrayOfShoeNumber[i])) {
+                    if (why) *why = "clothes that the scene does not have";
+                    return false;
+                }
         // Each stored tap is replayed: a count no changer can reach is no record of this scene.
         for (std::size_t j = 0; j < arrayOfStateChangerObjects.size(); ++j) {
             const auto& changer = arrayOfStateChangerObjects[j];
@@ -307,10 +316,30 @@ bool StateSaverAndLoader::apply(const MyLevelData& data, std::string* why) {
     return true;
 }
 
+bool StateSaverAndLoader::wearable(const Interactable& item, std::int32_t dress,
+                                   std::int32_t shoes) {
+    const auto within = [](std::int32_t v, std::size_t n) {
+        return v == -1 || (v >= 0 && static_cast<std::size_t>(v) < n);
+    };
+    if (const auto* c = dynamic_cast<const CharacterManager*>(&item))
+        return within(dress, c->arrayOfDress.size()) && within(shoes, c->arrayOfShoes1.size());
+    if (const auto* cloth = dynamic_cast<const ClothAttacherObjects*>(&item))
+        return within(dress, cloth->arrayOfFoldedTextures.size()) && shoes == -1;
+    if (const auto* pair = dynamic_cast<const ShoeAttacher*>(&item))
+        return within(dress, pair->arrayOfShoeTexture1.size()) && shoes == -1;
+    return dress == -1 && shoes == -1;
+}
+
 void StateSaverAndLoader::wear(Interactable& item, std::int32_t dress, std::int32_t shoes) {
     if (auto* character = dynamic_cast<CharacterManager*>(&item)) {
-        if (dress >= 0 && dress != character->currentDressNumber) character->ChangeMyDressTo(dress);
-        if (shoes >= 0 && shoes != character->currentShoeNumber) character->ChangeMyShoesTo(shoes);
+        if (dress >= 0) {
+            character->currentDressNumber = dress;
+            character->ChangeMyDressTo(dress);
+        }
+        if (shoes >= 0) {
+            character->currentShoeNumber = shoes;
+            character->ChangeMyShoesTo(shoes);
+        }
     } else if (auto* cloth = dynamic_cast<ClothAttacherObjects*>(&item)) {
         if (dress >= 0) cloth->holdVariant(dress);
     } else if (auto* pair = dynamic_cast<ShoeAttacher*>(&item)) {

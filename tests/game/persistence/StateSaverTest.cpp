@@ -65,8 +65,8 @@ struct Visit : GameWorld, Named, CameraKit, SoundsKit, MoverKit {
         SceneObject& lamp = at("Lamp", {10, -3});
         lamp.addComponent<SpriteRenderer>().setSpriteByName("Red");
         lamp.addComponent<BoxCollider>();
-        changer = &GameWorld::inactive<park::StateChangerObject>(
-            lamp, [](park::StateChangerObject& c) {
+        changer =
+            &GameWorld::inactive<park::StateChangerObject>(lamp, [](park::StateChangerObject& c) {
                 c.isSpriteBased = true;
                 c.arrayOfSpritesToChangeWith = {"Red", "Green", "Blue"};
             });
@@ -84,16 +84,18 @@ struct Visit : GameWorld, Named, CameraKit, SoundsKit, MoverKit {
                 s.arrayOfSwitcherObjects = {switcher};
                 s.arrayOfStateChangerObjects = {changer};
                 // The shelf is left out: the book is cut loose from it by a restore.
-                s.arrayOfAllObjects = {&cup.transform(), &ball.transform(), &book.transform(),
-                                       &table.transform(), &table.arrayOfPoints[0]->transform(),
-                                       &table.arrayOfPoints[1]->transform(), &sign.transform()};
+                s.arrayOfAllObjects = {&cup.transform(),
+                                       &ball.transform(),
+                                       &book.transform(),
+                                       &table.transform(),
+                                       &table.arrayOfPoints[0]->transform(),
+                                       &table.arrayOfPoints[1]->transform(),
+                                       &sign.transform()};
             });
         tw.frame();
     }
 
-    fs::path file() {
-        return tw.dataFolder() / MyLevelData::fileNameFor(tw->scene().name());
-    }
+    fs::path file() { return tw.dataFolder() / MyLevelData::fileNameFor(tw->scene().name()); }
     std::string saved() {
         auto bytes = engine::readFile(file());
         EXPECT_TRUE(bytes);
@@ -271,7 +273,8 @@ TEST(StateSaverTest, ASceneNameThatCannotBeAFileNameSavesNothing) {
         EXPECT_TRUE(v.saver->path().empty());
         v.saver->SaveTheState();
         EXPECT_TRUE(v.logged("can't be saved"));
-        EXPECT_TRUE(fs::is_empty(v.tw.dataFolder()) || !fs::exists(v.tw.dataFolder() / "Escape.dat"));
+        EXPECT_TRUE(fs::is_empty(v.tw.dataFolder()) ||
+                    !fs::exists(v.tw.dataFolder() / "Escape.dat"));
         EXPECT_FALSE(fs::exists(v.tw.dataFolder().parent_path() / "Escape.dat"));
     }
 }
@@ -286,11 +289,10 @@ TEST(StateSaverTest, AFirstVisitSortsTheListedObjectsByHowLowTheyStand) {
     part.addComponent<SpriteRenderer>().setSortingOrder(33);
     Interactable& low = kit.item("Low", {2, -2.5f}, 4);
     view.addDispatcher(w.tw);
-    GameWorld::inactive<StateSaverAndLoader>(w.tw.object("State Saver"),
-                                             [&](StateSaverAndLoader& s) {
-                                                 s.arrayOfInteractableForInitStoringOrder = {
-                                                     &high.transform(), &low.transform()};
-                                             });
+    GameWorld::inactive<StateSaverAndLoader>(
+        w.tw.object("State Saver"), [&](StateSaverAndLoader& s) {
+            s.arrayOfInteractableForInitStoringOrder = {&high.transform(), &low.transform()};
+        });
     w.tw.frame();
     // Half the background's height is 5.4: |540 - 123| and |540 + 250|.
     EXPECT_EQ(GameWorld::order(high.object()), 417);

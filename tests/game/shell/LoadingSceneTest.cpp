@@ -130,8 +130,8 @@ TEST_F(LoadingTest, FullScreenAdsGoPrimaryPrimarySecondaryExceptRightAfterPlay) 
         // Whatever showed is closed before the next screen.
         tw.seconds(6);
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"primary", "primary", "secondary", "none",
-                                               "primary", "primary", "secondary"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"primary", "primary", "secondary", "none", "primary",
+                                               "primary", "secondary"}));
     EXPECT_EQ(LoadingScene::adscounter, 6);
 }
 

@@ -189,14 +189,15 @@ struct Door : Hub {
         SceneObject& through = tw.object("Go In");
         next = &through.addComponent<engine::ui::Button>();
         sounds->buttonClick = "click";
-        door = &GameWorld::inactive<park::DoorScripts>(tw.object("Door"), [&](park::DoorScripts& d) {
-            d.openDoor = {open->getComponent<BoxCollider>(), leaf.getComponent<BoxCollider>()};
-            d.closeDoor = closed->getComponent<BoxCollider>();
-            d.nextButton = next;
-            d.nextSceneName = "Changing Room";
-            d.openingSound = "open";
-            d.closingSound = "close";
-        });
+        door =
+            &GameWorld::inactive<park::DoorScripts>(tw.object("Door"), [&](park::DoorScripts& d) {
+                d.openDoor = {open->getComponent<BoxCollider>(), leaf.getComponent<BoxCollider>()};
+                d.closeDoor = closed->getComponent<BoxCollider>();
+                d.nextButton = next;
+                d.nextSceneName = "Changing Room";
+                d.openingSound = "open";
+                d.closingSound = "close";
+            });
         tw.frame();
     }
     void tapAt(vec2 w) { tap(w); }
