@@ -46,11 +46,16 @@ int indexOf(const std::vector<engine::Ref<engine::Transform>>& list, const engin
     return -1;
 }
 
-// The layer of the first active sprite renderer, depth first, else of the first active mesh.
+// The layer of the first active sprite renderer, depth first, else of the first active mesh;
+// for an item hidden with its whole place (a character in the closed panel), of its first
+// renderer or mesh, so that it does not come back on another layer.
 std::string layerOf(const engine::SceneObject& item) {
-    if (const auto* r = item.getComponentInChildren<engine::SpriteRenderer>())
-        return r->sortingLayer();
-    if (const auto* m = item.getComponentInChildren<engine::SpriteMesh>()) return m->sortingLayer();
+    for (const bool hidden : {false, true}) {
+        const auto renderers = item.getComponentsInChildren<engine::SpriteRenderer>(hidden);
+        if (!renderers.empty()) return renderers.front()->sortingLayer();
+        const auto meshes = item.getComponentsInChildren<engine::SpriteMesh>(hidden);
+        if (!meshes.empty()) return meshes.front()->sortingLayer();
+    }
     return {};
 }
 
