@@ -276,8 +276,14 @@ void ReplayRunner::expect(const ReplayCommand& c) {
             fail(c.line, fmt::format("an event \"{}\" with \"{}\" = \"{}\"", w[0], w[1], w[2]),
                  "no such event");
     } else if (c.form == "log") {
-        if (!logs_.contains(w[0]))
+        if (w.size() == 2) {
+            const int want = static_cast<int>(toNumber(w[1]));
+            if (const int n = logs_.count(w[0]); n != want)
+                fail(c.line, fmt::format("{} log lines with \"{}\"", want, w[0]),
+                     std::to_string(n));
+        } else if (!logs_.contains(w[0])) {
             fail(c.line, fmt::format("a log line with \"{}\"", w[0]), "none");
+        }
     } else if (c.form == "timescale") {
         if (std::abs(world.clock().scale - toNumber(w[0])) > 1e-6)
             fail(c.line, fmt::format("time scale {}", w[0]),

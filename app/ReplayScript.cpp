@@ -246,8 +246,10 @@ void parseExpect(Reader& r, ReplayCommand& c) {
         for (std::size_t i = 0; i < 3; ++i)
             mustQuote(i, "the event name, key and value");
     } else if (c.form == "log") {
-        need(1);
+        if (c.words.size() != 1 && c.words.size() != 2)
+            throw Failure{"\"expect log\" takes \"text\" [N]"};
         mustQuote(0, "the text");
+        if (c.words.size() == 2) mustWhole(1, "the number of lines");
     } else if (c.form == "timescale") {
         need(1);
         mustNumber(0, "the time scale");

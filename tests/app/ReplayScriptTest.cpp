@@ -172,6 +172,8 @@ TEST(ReplayScriptTest, ChecksThatCannotFailAndPlaysThatCannotEndAreRefused) {
         {"expect order \"A\" 1e20\n", 1, "not a whole number"},
         {"expect order \"A\" nan\n", 1, "the order"},
         {"expect pref \"Coins\" 2.5\n", 1, "not a whole number"},
+        {"expect log \"shown\" 1.5\n", 1, "not a whole number"},
+        {"expect log \"shown\" 1 2\n", 1, "takes \"text\" [N]"},
         {"wait 1e12\n", 1, "more than 3600 seconds"},
         {"wait 1e300\n", 1, "more than 3600 seconds"},
         {"frames 1000000000\n", 1, "more than 3600 seconds"},
