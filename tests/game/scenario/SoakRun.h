@@ -40,6 +40,10 @@
 #include "game/interaction/Interactable.h"
 #include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
+#include "game/shell/BacktoMainMenu.h"
+#include "game/shell/DoorScripts.h"
+#include "game/shell/GoBackMainScene.h"
+#include "game/shell/MainSceneSelection.h"
 
 namespace soak {
 
@@ -108,11 +112,26 @@ public:
         if (!session_->ready() || !session_->start(scene)) return false;
         for (const auto& root : session_->world().scene().roots())
             collect(*root);
+        stayInScene();
         // The lockers settle their contents two seconds in.
         frames(150);
         variantsAtStart_ = variants();
         if (const Camera* cam = camera()) cameraRestY_ = cam->transform().position().y;
         return true;
+    }
+
+    // A soak plays one scene: the ways out of it (buildings, back and home buttons, doors'
+    // way-through buttons) are closed; the doors themselves still open and close.
+    void stayInScene() {
+        World& w = session_->world();
+        for (auto* b : w.findObjectsOfType<park::MainSceneSelection>())
+            b->setEnabled(false);
+        for (auto* b : w.findObjectsOfType<park::GoBackMainScene>())
+            b->setEnabled(false);
+        for (auto* b : w.findObjectsOfType<park::BacktoMainMenu>())
+            if (auto* button = b->getComponent<ui::Button>()) button->interactable = false;
+        for (auto* d : w.findObjectsOfType<park::DoorScripts>())
+            if (auto* button = d->nextButton.get()) button->interactable = false;
     }
 
     void frames(int n) {
