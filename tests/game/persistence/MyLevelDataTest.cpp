@@ -28,7 +28,7 @@ MyLevelData sample() {
     d.arrayOfPositionsZ = {0.1f, 0.2f, -0.3f};
     d.arrayOfLocalScaleX = {0.7f, 1.0f, 0.4f};
     d.arrayOfBaseSortingOrder = {std::numeric_limits<std::int32_t>::min(), -1, 2147483647};
-    d.arrayOfSortingLayerName = {"Default", "Character_Layer", "my Layer "};
+    d.arrayOfSortingLayerName = {"Default", "Ebene über Wasser 水面 🌊 ", std::string(300, 'L')};
     d.arrayOfIsAllowToDrag = {true, false, true};
     d.arrayOfActiveStatus = {false, true, true};
     d.arrayOfGeneratorObjectUsed = {0, 5};
@@ -36,6 +36,8 @@ MyLevelData sample() {
     d.arrayOfStateChangerObjectsUsed = {3, 0};
     d.arrayOfStructure = {{0, -1}, {1, 0}, {1, 0}, {3, 2}};
     d.CameraX = -12.25f;
+    d.arrayOfDressNumber = {2, -1, 0};
+    d.arrayOfShoeNumber = {1, -1, -1};
     return d;
 }
 
@@ -53,6 +55,8 @@ void expectSame(const MyLevelData& a, const MyLevelData& b) {
     EXPECT_EQ(a.arrayOfStateChangerObjectsUsed, b.arrayOfStateChangerObjectsUsed);
     EXPECT_EQ(a.arrayOfStructure, b.arrayOfStructure);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(a.CameraX), std::bit_cast<std::uint32_t>(b.CameraX));
+    EXPECT_EQ(a.arrayOfDressNumber, b.arrayOfDressNumber);
+    EXPECT_EQ(a.arrayOfShoeNumber, b.arrayOfShoeNumber);
 }
 
 } // namespace
@@ -77,6 +81,17 @@ TEST(MyLevelData, EveryFieldReadsBackExactly) {
         ASSERT_TRUE(back) << why;
         expectSame(d, *back);
     }
+}
+
+TEST(MyLevelData, ARecordWithoutClothesReadsWithNone) {
+    MyLevelData d = sample();
+    d.arrayOfDressNumber.clear();
+    d.arrayOfShoeNumber.clear();
+    std::string bytes = d.encode();
+    const auto back = MyLevelData::decode(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->arrayOfDressNumber.empty());
+    EXPECT_EQ(back->arrayOfPositionsY.size(), 3u);
 }
 
 TEST(MyLevelData, TheFileCarriesTheTypeAndFieldNames) {
@@ -111,6 +126,13 @@ TEST(MyLevelData, WhatIsNotSuchARecordIsRefusedAndSaysWhy) {
              return b;
          },
          "no field CameraX"},
+        {"clothes for fewer items",
+         [] {
+             MyLevelData d = sample();
+             d.arrayOfShoeNumber.pop_back();
+             return d.encode();
+         },
+         "clothes arrays"},
         {"item arrays of different lengths",
          [] {
              MyLevelData d = sample();
