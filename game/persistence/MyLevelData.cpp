@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <unordered_map>
 
 #include <msgpack.hpp>
 
@@ -61,9 +62,42 @@ void field(msgpack::sbuffer& out, Packer& p, std::string_view k, const std::vect
     }
 }
 
+// The unpacked tree holds 32-bit floats widened to doubles, which quiets a signalling NaN; the
+// parser hands each one over as it is, so their bits are taken from there, in stream order.
+struct FloatBits : msgpack::null_visitor {
+    std::vector<std::uint32_t> bits;
+    bool visit_float32(float v) {
+        bits.push_back(std::bit_cast<std::uint32_t>(v));
+        return true;
+    }
+};
+
+// Each float of the tree, in the same depth-first stored order, with its bits from the stream.
+void matchFloats(const msgpack::object& o, const std::vector<std::uint32_t>& bits,
+                 std::size_t& next, std::unordered_map<const msgpack::object*, float>& out) {
+    switch (o.type) {
+    case msgpack::type::FLOAT32:
+        if (next < bits.size()) out[&o] = std::bit_cast<float>(bits[next++]);
+        break;
+    case msgpack::type::ARRAY:
+        for (std::uint32_t i = 0; i < o.via.array.size; ++i)
+            matchFloats(o.via.array.ptr[i], bits, next, out);
+        break;
+    case msgpack::type::MAP:
+        for (std::uint32_t i = 0; i < o.via.map.size; ++i) {
+            matchFloats(o.via.map.ptr[i].key, bits, next, out);
+            matchFloats(o.via.map.ptr[i].val, bits, next, out);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 // Reading: a failure names what is wrong and stops.
 struct Reader {
     std::string problem;
+    std::unordered_map<const msgpack::object*, float> floats;
 
     bool fail(std::string what) {
         if (problem.empty()) problem = std::move(what);
@@ -88,7 +122,8 @@ struct Reader {
     bool value(const msgpack::object& o, float& out) {
         // Written as 32-bit floats; a 64-bit one would not keep the bit pattern.
         if (o.type != msgpack::type::FLOAT32) return fail("expected a 32-bit float");
-        out = static_cast<float>(o.via.f64);
+        const auto exact = floats.find(&o);
+        out = exact != floats.end() ? exact->second : static_cast<float>(o.via.f64);
         return true;
     }
     bool value(const msgpack::object& o, std::int32_t& out) {
@@ -203,6 +238,11 @@ std::optional<MyLevelData> MyLevelData::decode(std::string_view bytes, std::stri
                                               8);
             handle = msgpack::unpack(bytes.data(), bytes.size(), offset, nullptr, nullptr, limit);
             if (offset != bytes.size()) return r.fail("bytes after the record");
+            FloatBits exact;
+            if (msgpack::parse(bytes.data(), bytes.size(), exact)) {
+                std::size_t next = 0;
+                matchFloats(handle.get(), exact.bits, next, r.floats);
+            }
         } catch (const std::exception& e) {
             return r.fail(std::string("not a record: ") + e.what());
         }

@@ -25,7 +25,9 @@ MyLevelData sample() {
     MyLevelData d(3, 4, 2, 1, 2);
     d.arrayOfPositionsX = {-0.0f, std::bit_cast<float>(0x7fc01234u), 1e-45f};
     d.arrayOfPositionsY = {std::numeric_limits<float>::infinity(), -2.345f, 3.0f};
-    d.arrayOfPositionsZ = {0.1f, 0.2f, -0.3f};
+    // Signalling NaNs, which a widening to double would quiet.
+    d.arrayOfPositionsZ = {std::bit_cast<float>(0x7f800001u), std::bit_cast<float>(0xffa00123u),
+                           -0.3f};
     d.arrayOfLocalScaleX = {0.7f, 1.0f, 0.4f};
     d.arrayOfBaseSortingOrder = {std::numeric_limits<std::int32_t>::min(), -1, 2147483647};
     d.arrayOfSortingLayerName = {"Default", "Ebene über Wasser 水面 🌊 ", std::string(300, 'L')};
