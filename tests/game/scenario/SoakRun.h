@@ -40,6 +40,8 @@
 #include "game/interaction/Interactable.h"
 #include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
+#include "game/shell/BacktoMainMenu.h"
+#include "game/shell/MainSceneSelection.h"
 
 namespace soak {
 
@@ -106,8 +108,13 @@ public:
 
     bool start(const std::string& scene = "Main Scene") {
         if (!session_->ready() || !session_->start(scene)) return false;
+        std::vector<SceneObject*> exits;
         for (const auto& root : session_->world().scene().roots())
-            collect(*root);
+            collect(*root, exits);
+        // The ways out of the scene (buildings, the home button) are shut: a soak is about
+        // what one scene keeps through play.
+        for (SceneObject* exit : exits)
+            exit->setActive(false);
         // The lockers settle their contents two seconds in.
         frames(150);
         variantsAtStart_ = variants();
@@ -269,8 +276,10 @@ private:
         frames(1);
     }
 
-    void collect(SceneObject& o) {
+    void collect(SceneObject& o, std::vector<SceneObject*>& exits) {
         Transform& t = o.transform();
+        if (o.getComponent<park::MainSceneSelection>() || o.getComponent<park::BacktoMainMenu>())
+            exits.push_back(&o);
         const Item item{Ref<SceneObject>(&o), o.name(), t.parent(), t.localPosition()};
         if (o.getComponent<park::CharacterManager>()) {
             characters_.push_back(item);
@@ -302,7 +311,7 @@ private:
         if (o.tag() == "Ground")
             if (auto* c = o.getComponent<Collider>()) floors_.push_back(Ref<Collider>(c));
         for (int i = 0; i < t.childCount(); ++i)
-            collect(t.child(i)->object());
+            collect(t.child(i)->object(), exits);
     }
 
     bool anythingMoving() const {
