@@ -105,6 +105,7 @@ void StateSaverAndLoader::begin() {
     authored_ = collect();
     std::error_code ec;
     if (!pathName.empty() && std::filesystem::exists(pathName, ec)) {
+        restorePending_ = true;
         startRoutine(LoadTheState());
         return;
     }
@@ -205,6 +206,13 @@ void StateSaverAndLoader::copyItem(const MyLevelData& from, std::size_t i, MyLev
 
 void StateSaverAndLoader::SaveTheState() {
     engine::log::info("State is Saving,...");
+    // Left before the saved state came back: the scene still shows what it was made with, and
+    // writing that would wipe what the player left here last time.
+    if (restorePending_) {
+        engine::log::info("the saved state of \"{}\" is not back yet; it is kept as it is",
+                          savingFileName);
+        return;
+    }
     if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
     for (LockerObject* locker : world().findObjectsOfType<LockerObject>())
         locker->LockObjects();
@@ -355,6 +363,7 @@ void StateSaverAndLoader::wear(Interactable& item, std::int32_t dress, std::int3
 engine::Routine StateSaverAndLoader::LoadTheState() {
     engine::log::info("State is Loading,...");
     co_await engine::wait(kRestoreDelay);
+    restorePending_ = false;
     std::error_code ec;
     if (!std::filesystem::exists(pathName, ec)) co_return;
     const auto record = engine::readOrMoveAside(pathName, [this](const std::string& bytes) {

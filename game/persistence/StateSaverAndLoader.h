@@ -82,6 +82,8 @@ private:
 
     // The listed objects as the scene made them, for those that are gone when it is saved.
     std::optional<MyLevelData> authored_;
+    // A saved state waits to be put back.
+    bool restorePending_ = false;
 
     std::string savingFileName;
     std::string pathName;

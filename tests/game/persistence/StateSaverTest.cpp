@@ -196,6 +196,28 @@ TEST(StateSaverTest, VisitsOverAndOverKeepTheSameOrders) {
     }
 }
 
+TEST(StateSaverTest, LeavingBeforeTheSavedStateIsBackKeepsIt) {
+    std::string bytes;
+    {
+        Visit v;
+        v.cup.transform().setPosition({-1, 3, 0});
+        v.saver->SaveTheState();
+        bytes = v.saved();
+    }
+    {
+        Visit v(bytes);
+        v.tw.seconds(0.5);
+        v.saver->SaveTheState();
+        EXPECT_EQ(v.saved(), bytes);
+        EXPECT_TRUE(v.logged("is not back yet"));
+    }
+    Visit v(bytes);
+    v.tw.seconds(1.1);
+    EXPECT_NEAR(x(v.cup), -1.0f, 1e-4f);
+    v.saver->SaveTheState();
+    EXPECT_FALSE(v.logged("is not back yet"));
+}
+
 TEST(StateSaverTest, AnItemGoneWhenTheSceneIsLeftComesBackAsMade) {
     std::string bytes;
     {
