@@ -130,77 +130,54 @@ TEST_F(ScreenUtilitiesTest, FramesPlayOnceInALoopOrForwardAndBack) {
 }
 
 TEST_F(ScreenUtilitiesTest, StartingStoppingAndChangingTheFlagMidway) {
+    enum Way { Single, PingPong, Loop };
+    enum Action { Restart, StatusOff, StopRoutine, ClearFlag };
     struct Case {
-        const char* name;
-        std::vector<std::string> frames;
-        bool single, pingPong, loop;
-        int atStep;
-        std::function<void(CustumSpriteAnimation&)> action;
+        const char* frames; // a letter a frame
+        Way way;
+        int atStep; // the action runs before this half second
+        Action action;
         const char* expected;
+        bool playingAfter;
+        const char* name;
     };
-    const auto restart = [](CustumSpriteAnimation& a) { a.AnimationStatus(true); };
     const Case cases[] = {
-        {"a finished single run plays again from the first frame",
-         {"A", "B", "C"},
-         true,
-         false,
-         false,
-         4,
-         restart,
-         "ABCCABCC"},
+        {"ABC", Single, 4, Restart, "ABCCABCC", true, "a finished run plays again from A"},
         // A second routine beside the first would change frames twice as often.
-        {"starting again mid-loop replaces the running frames",
-         {"A", "B", "C", "D"},
-         false,
-         false,
-         true,
-         2,
-         restart,
-         "ABABCDAB"},
-        {"status false stops where it is",
-         {"A", "B", "C", "D"},
-         false,
-         false,
-         true,
-         2,
-         [](CustumSpriteAnimation& a) { a.AnimationStatus(false); },
-         "ABBBBB"},
-        {"stopping the routine keeps the flag but ends the frames",
-         {"A", "B", "C", "D"},
-         false,
-         true,
-         false,
-         2,
-         [](CustumSpriteAnimation& a) { a.StopCoroutine_Custum(); },
-         "ABBBBB"},
+        {"ABCD", Loop, 2, Restart, "ABABCDAB", true, "starting again replaces the frames"},
+        {"ABCD", Loop, 2, StatusOff, "ABBBBB", false, "status false stops where it is"},
+        {"ABCD", PingPong, 2, StopRoutine, "ABBBBB", true, "stopping keeps the flag"},
         // The flag is read before each frame: cleared, the next frame never comes.
-        {"clearing the flag ends a loop at its next frame",
-         {"A", "B", "C", "D"},
-         false,
-         false,
-         true,
-         2,
-         [](CustumSpriteAnimation& a) { a.playAnimation = false; },
-         "ABBBBB"},
+        {"ABCD", Loop, 2, ClearFlag, "ABBBBB", false, "a cleared flag ends a loop"},
         // On the way back the flag is read before each wait: the frame waited for still comes.
-        {"clearing the flag ends a ping-pong on its way back",
-         {"A", "B", "C"},
-         false,
-         true,
-         false,
-         5,
-         [](CustumSpriteAnimation& a) { a.playAnimation = false; },
-         "ABCCCBB"},
+        {"ABC", PingPong, 5, ClearFlag, "ABCCCBB", false, "a cleared flag ends the way back"},
     };
     for (const Case& c : cases) {
-        CustumSpriteAnimation& a = animation(c.frames, c.single, c.pingPong, c.loop);
+        std::vector<std::string> frames;
+        for (const char* f = c.frames; *f; ++f)
+            frames.emplace_back(1, *f);
+        CustumSpriteAnimation& a =
+            animation(frames, c.way == Single, c.way == PingPong, c.way == Loop);
+        const auto act = [&](int k) {
+            if (k != c.atStep) return;
+            switch (c.action) {
+            case Restart:
+                a.AnimationStatus(true);
+                break;
+            case StatusOff:
+                a.AnimationStatus(false);
+                break;
+            case StopRoutine:
+                a.StopCoroutine_Custum();
+                break;
+            case ClearFlag:
+                a.playAnimation = false;
+                break;
+            }
+        };
         const int steps = static_cast<int>(std::string(c.expected).size());
-        EXPECT_EQ(shown(a, steps,
-                        [&](int k) {
-                            if (k == c.atStep) c.action(a);
-                        }),
-                  c.expected)
-            << c.name;
+        EXPECT_EQ(shown(a, steps, act), c.expected) << c.name;
+        EXPECT_EQ(a.playAnimation, c.playingAfter) << c.name;
         tw->destroyNow(a.object());
     }
 }
