@@ -30,6 +30,8 @@ void CustumSpriteAnimation::StopCoroutine_Custum() {
 }
 
 void CustumSpriteAnimation::show(std::size_t frame) {
+    // The list may have been shortened since the round began.
+    if (frame >= spriteAnimation.size()) return;
     if (engine::ui::Image* image = myImg.get()) image->sprite = spriteAnimation[frame];
 }
 

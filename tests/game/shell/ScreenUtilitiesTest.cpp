@@ -131,7 +131,7 @@ TEST_F(ScreenUtilitiesTest, FramesPlayOnceInALoopOrForwardAndBack) {
 
 TEST_F(ScreenUtilitiesTest, StartingStoppingAndChangingTheFlagMidway) {
     enum Way { Single, PingPong, Loop };
-    enum Action { Restart, StatusOff, StopRoutine, ClearFlag };
+    enum Action { Restart, StatusOff, StopRoutine, ClearFlag, Shorten };
     struct Case {
         const char* frames; // a letter a frame
         Way way;
@@ -151,6 +151,8 @@ TEST_F(ScreenUtilitiesTest, StartingStoppingAndChangingTheFlagMidway) {
         {"ABCD", Loop, 2, ClearFlag, "ABBBBB", false, "a cleared flag ends a loop"},
         // On the way back the flag is read before each wait: the frame waited for still comes.
         {"ABC", PingPong, 5, ClearFlag, "ABCCCBB", false, "a cleared flag ends the way back"},
+        // Frames gone from the list are skipped; the next round plays what is left.
+        {"ABCD", Loop, 2, Shorten, "ABBBAAA", true, "a list shortened mid-round"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> frames;
@@ -172,6 +174,9 @@ TEST_F(ScreenUtilitiesTest, StartingStoppingAndChangingTheFlagMidway) {
                 break;
             case ClearFlag:
                 a.playAnimation = false;
+                break;
+            case Shorten:
+                a.spriteAnimation = {"A"};
                 break;
             }
         };
