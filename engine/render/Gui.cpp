@@ -1,5 +1,6 @@
 #include "engine/render/Gui.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace engine::gui {
 
-void drawTexture(Rect rect, std::string_view sprite, vec4 color) {
+void drawTexture(Rect rect, std::string_view sprite, vec4 color, int depth) {
     if (!World::exists()) {
         log::error("gui::drawTexture outside a running world");
         return;
@@ -19,7 +20,7 @@ void drawTexture(Rect rect, std::string_view sprite, vec4 color) {
     DrawList& list = World::current().module<DrawList>();
     DrawItem item;
     item.space = DrawSpace::Screen;
-    item.order = DrawList::kImmediateGuiOrder;
+    item.order = DrawList::kImmediateGuiOrder - std::clamp(depth, -kMaxDepth, kMaxDepth);
     item.color = color;
     if (!sprite.empty()) {
         const Sprite* s = Sprites::find(sprite);

@@ -2,14 +2,19 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
+#include "game/shell/AspectRatio.h"
+#include "game/shell/AspectRatioMiniGame.h"
 #include "game/shell/BackButtonScript.h"
 #include "game/shell/BacktoMainMenu.h"
+#include "game/shell/CustumSpriteAnimation.h"
 #include "game/shell/DoorScripts.h"
 #include "game/shell/GoBackMainScene.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainSceneSelection.h"
 #include "game/shell/Navigate.h"
+#include "game/shell/ScreenFader.h"
 #include "game/shell/SelectionScene.h"
+#include "game/shell/TextHint.h"
 
 namespace park {
 
@@ -24,11 +29,20 @@ void registerShell() {
     Registry::add<BackButtonScript>();
     Registry::add<SelectionScene>();
     Registry::add<DoorScripts>();
+    Registry::add<AspectRatio>();
+    Registry::add<AspectRatioMiniGame>();
+    Registry::add<CustumSpriteAnimation>();
+    Registry::add<TextHint>();
+    Registry::add<ScreenFader>();
 
     // Button actions that scenes bind by name.
     engine::AnimationEvents::add<Navigate>("Play", &Navigate::Play);
     engine::AnimationEvents::add<BacktoMainMenu>("LoadMainMenu", &BacktoMainMenu::LoadMainMenu);
     engine::AnimationEvents::add<DoorScripts>("GoToNextScene", &DoorScripts::GoToNextScene);
+    // Screen utilities that authored events may drive.
+    engine::AnimationEvents::add<CustumSpriteAnimation>(
+        "StopCoroutine_Custum", &CustumSpriteAnimation::StopCoroutine_Custum);
+    engine::AnimationEvents::add<TextHint>("ShowText", &TextHint::ShowText);
 }
 
 } // namespace park
