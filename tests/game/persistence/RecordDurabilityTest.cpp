@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -159,4 +160,27 @@ TEST(RecordDurability, AWriterKilledWhileSavingLeavesTheOldRecordOrTheNewWhole) 
     ASSERT_TRUE(engine::writeFileAtomic(file, next.encode()));
     EXPECT_EQ(engine::readFile(file), next.encode());
     EXPECT_EQ(strays(data.path(), file).size(), left.size());
+}
+
+TEST(RecordDurability, TemporariesLeftUnderTheNamesThisProcessWouldPickDoNotStopASave) {
+    // Process ids come round again: a writer killed long ago may have left the very names
+    // this one tries first.
+    engine::harness::TempFolder data;
+    const fs::path file = data / MyLevelData::fileNameFor("Main Scene");
+    for (int n = 0; n < 8; ++n) {
+        const fs::path stray =
+            data / (".Main Scene.dat.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n));
+        // Written plainly: a save here would move this process's own names on.
+        std::ofstream(stray) << "torn";
+    }
+    const std::vector<std::string> before = strays(data.path(), file);
+    for (int variant = 1; variant <= 3; ++variant) {
+        const std::string bytes = parkSizedRecord(variant).encode();
+        ASSERT_TRUE(engine::writeFileAtomic(file, bytes)) << variant;
+        EXPECT_EQ(engine::readFile(file), bytes);
+    }
+    std::vector<std::string> after = strays(data.path(), file);
+    EXPECT_EQ(after.size(), before.size());
+    for (const std::string& name : after)
+        EXPECT_EQ(engine::readFile(data / name), "torn") << name;
 }
