@@ -309,7 +309,7 @@ TEST(DamagedRecord, TheRestoreKeepsARefusedFileAsideAndStartsTheSceneAsNew) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.name != std::string("empty")) ASSERT_FALSE(c.bytes.empty());
+        ASSERT_EQ(c.bytes.empty(), c.name == std::string("empty"));
         ParkSquareSession park(c.bytes);
         ASSERT_TRUE(park.started);
         park.settle();
