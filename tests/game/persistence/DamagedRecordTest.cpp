@@ -269,14 +269,14 @@ TEST(DamagedRecord, EveryDamagedParkSquareRecordIsPutBackWholeOrRefused) {
 }
 
 TEST(DamagedRecord, TheRestoreKeepsARefusedFileAsideAndStartsTheSceneAsNew) {
-    std::string whole, fresh;
+    // The park square's record, as a first visit leaves the scene.
+    std::string whole;
     std::vector<Damage> damaged;
     {
         ParkSquareRecord square;
         ASSERT_TRUE(square.park.started);
         ASSERT_NE(square.park.saver(), nullptr);
         whole = square.record.encode();
-        fresh = whole;
         damaged = damagedCopies(whole, 1412, 320);
     }
     const auto firstWhere = [&](bool decodes) -> std::string {
@@ -323,7 +323,7 @@ TEST(DamagedRecord, TheRestoreKeepsARefusedFileAsideAndStartsTheSceneAsNew) {
         } else {
             EXPECT_FALSE(fs::exists(park.recordFile()));
             EXPECT_EQ(engine::readFile(aside), c.bytes);
-            EXPECT_EQ(saver->collect().encode(), fresh) << "not as on a first visit";
+            EXPECT_EQ(saver->collect().encode(), whole) << "not as on a first visit";
         }
         ASSERT_NO_FATAL_FAILURE(expectSound(*saver));
         // The next save writes a new record beside the one kept aside.
