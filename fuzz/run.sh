@@ -2,24 +2,33 @@
 # Runs the fuzz targets of a fuzz build, each for SECONDS, on the seeds from seeds.sh and what
 # earlier runs added. A crash, a sanitizer report, an input slower than FUZZ_TIMEOUT seconds or
 # a run past FUZZ_RSS_MB fails the run; the input is left in <build>/artifacts/<target>/.
-#   fuzz/run.sh [-b build/fuzz] [-s SECONDS] [-j PARALLEL] [-k] [target...]
+#   fuzz/run.sh [-b build/fuzz] [-s SECONDS] [-r RUNS] [-j PARALLEL] [-k] [target...]
+# -r stops each target after RUNS inputs, with no time limit unless -s is given too.
 # -k keeps going after a finding (fork mode) to gather every crash of the time given.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=build/fuzz
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-}
+runs=${FUZZ_RUNS:-}
 parallel=${FUZZ_JOBS:-1}
 keep_going=0
-while getopts "b:s:j:k" opt; do
+while getopts "b:s:r:j:k" opt; do
     case $opt in
     b) build=$OPTARG ;;
     s) seconds=$OPTARG ;;
+    r) runs=$OPTARG ;;
     j) parallel=$OPTARG ;;
     k) keep_going=1 ;;
     *) exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
+# A count of runs alone is not cut short by the default time.
+if [ -z "$seconds" ]; then
+    if [ -n "$runs" ]; then seconds=0; else seconds=60; fi
+fi
+limits=(-max_total_time="$seconds")
+[ -n "$runs" ] && limits+=(-runs="$runs")
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(scene template clip sprites sounds buildlist replay record)
 
@@ -35,7 +44,8 @@ run_one() {
     touch "$marker"
     local extra=()
     [ $keep_going -eq 1 ] && extra=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
-    "$exe" "$build/corpus/$t" -dict="${FUZZ_DICT_DIR:-fuzz/dict}/${t/template/scene}.dict" -max_total_time="$seconds" \
+    local start=$SECONDS
+    "$exe" "$build/corpus/$t" -dict="${FUZZ_DICT_DIR:-fuzz/dict}/${t/template/scene}.dict" "${limits[@]}" \
         -timeout="${FUZZ_TIMEOUT:-10}" -rss_limit_mb="${FUZZ_RSS_MB:-2048}" \
         -malloc_limit_mb="${FUZZ_RSS_MB:-2048}" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$t/" "${extra[@]}" >"$build/logs/$t.log" 2>&1
@@ -46,7 +56,7 @@ run_one() {
     [ -n "$execs" ] || execs=$(grep -Eo '^#[0-9]+' "$build/logs/$t.log" | tail -1 | tr -d '#')
     local found
     found=$(find "$build/artifacts/$t" -type f -newer "$marker" | wc -l)
-    echo "$t: status $rc, ${execs:-?} inputs in ${seconds}s, $found saved in $build/artifacts/$t"
+    echo "$t: status $rc, ${execs:-?} inputs in $((SECONDS - start))s, $found saved in $build/artifacts/$t"
     [ $rc -eq 0 ] && [ "$found" -eq 0 ]
 }
 
