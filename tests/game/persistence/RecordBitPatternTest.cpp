@@ -8,9 +8,9 @@
 
 using park::MyLevelData;
 
-// Disabled until mended: signalling NaNs come back quiet (their top fraction bit set), as the
-// decoder reads each 32-bit float through a double.
-TEST(MyLevelDataBits, DISABLED_SignallingNansReadBackWithTheirBits) {
+// Signalling NaNs keep their bits: a float read through a double would come back quiet (its top
+// fraction bit set).
+TEST(MyLevelDataBits, SignallingNansReadBackWithTheirBits) {
     const std::uint32_t patterns[] = {0x7f800001u, 0xff800123u, 0x7fbfffffu};
     MyLevelData d(3, 0, 0, 0, 0);
     for (std::size_t i = 0; i < 3; ++i)
