@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,9 +79,10 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
         failed = what;
         failedErrno = errno;
     };
-    if (!writeAll(fd, bytes))
-        fail("writing");
-    else if (::fsync(fd) != 0)
+    if (!writeAll(fd, bytes)) fail("writing");
+    // The data and the size are what the rename must find on disk; the rest of the new file's
+    // metadata (its times) may follow later.
+    else if (::fdatasync(fd) != 0)
         fail("flushing");
     if (::close(fd) != 0) fail("closing");
     if (!failed && ::rename(tmp.c_str(), path.c_str()) != 0) fail("renaming");
@@ -95,6 +98,32 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
         return false;
     }
     return true;
+}
+
+int removeStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::string prefix = "." + path.filename().string() + ".tmp-";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        // ".<name>.tmp-<pid>-<n>": the writer's process id first.
+        const std::string rest = name.substr(prefix.size());
+        const auto dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0) continue;
+        pid_t pid = 0;
+        try {
+            pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& path) {

@@ -16,6 +16,10 @@ namespace engine {
 // which case the old file is untouched.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the temporaries that writers of `path` which are no longer running (killed while
+// writing) left beside it; those of live processes stay. How many were removed.
+int removeStaleTemporaries(const std::filesystem::path& path);
+
 // The whole content of a file; none when it does not exist (silently) or can't be read
 // (logged).
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);

@@ -93,8 +93,11 @@ void StateSaverAndLoader::onStart() {
     const std::string fileName = MyLevelData::fileNameFor(savingFileName);
     // The scene's name comes from data: a name that can't be one file of the folder saves
     // nothing rather than writing somewhere else.
-    if (auto path = world().module<engine::Storage>().folder().pathFor(fileName))
+    if (auto path = world().module<engine::Storage>().folder().pathFor(fileName)) {
         pathName = path->string();
+        // What a save cut short by a crash left beside the record.
+        engine::removeStaleTemporaries(*path);
+    }
     engine::log::info("Saving Path Name = {}", pathName);
     // After every other start of the scene's first frame, so that the items have taken their
     // start places and looks before they are read or landed again.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Statics.h"
 #include "engine/storage/AtomicFile.h"
@@ -152,6 +154,29 @@ TEST(AtomicFileTest, ReplacesWholeContentAndLeavesNoTemporary) {
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replacement keeps the old permissions";
     ASSERT_TRUE(writeFileAtomic(f, ""));
     EXPECT_EQ(slurp(f), "");
+}
+
+TEST(AtomicFileTest, OnlyTheTemporariesOfWritersNoLongerRunningAreRemoved) {
+    harness::TempFolder tmp;
+    const fs::path f = tmp / "Pool Party.dat";
+    ASSERT_TRUE(writeFileAtomic(f, "record"));
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const auto temp = [&](const std::string& name) {
+        std::ofstream(tmp / name) << "partial";
+        return tmp / name;
+    };
+    const fs::path dead = temp(".Pool Party.dat.tmp-" + std::to_string(gone) + "-0");
+    const fs::path mine = temp(".Pool Party.dat.tmp-" + std::to_string(::getpid()) + "-3");
+    const fs::path parent = temp(".Pool Party.dat.tmp-" + std::to_string(::getppid()) + "-1");
+    const fs::path other = temp(".Main Scene.dat.tmp-" + std::to_string(gone) + "-0");
+    const fs::path odd = temp(".Pool Party.dat.tmp-nobody");
+    EXPECT_EQ(removeStaleTemporaries(f), 1);
+    EXPECT_FALSE(fs::exists(dead));
+    for (const fs::path& kept : {mine, parent, other, odd, f})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
 }
 
 TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileAndSaysWhich) {
