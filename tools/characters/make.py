@@ -167,9 +167,10 @@ def write_sprites():
 class Rig:
     """One character: its bone tree, meshes, and the paths the scene refers to it by."""
 
-    def __init__(self, c, path):
+    def __init__(self, c, path, seats=None):
         self.c = c
         self.path = path  # scene path of the character's root object
+        self.seats = MAIN_SEATS if seats is None else seats  # the areas it sits or stands on
         self.shoulder = {-1: (-33, 146), 1: (33, 146)}
         self.hip_joint = {-1: (-17, 85), 1: (17, 85)}
 
@@ -319,8 +320,7 @@ class Rig:
                 {"type": "BoxCollider", "size": [1.1, 2.7], "offset": [0, 1.38]},
                 {"type": "Animator", "clips": ["Idle", "Held", "Seated", "Wave"]},
                 {"type": "CharacterManager",
-                 "arrayOfAreasToCollideWith": ["@/Bench/Sitting", "@/Fountain/Rim", "@/Stool/Seat",
-                                               "@/Stall Queue"],
+                 "arrayOfAreasToCollideWith": self.seats,
                  "tappingSound": "panel_whoosh",
                  "arrayOfDress": dresses,
                  "arrayOfShoes1": [self.ref(f"SpriteMeshes/LeftShoe {k}") for k in range(len(art.SHOES))],
@@ -334,6 +334,7 @@ class Rig:
 
 
 PANEL_PATH = "Main Camera/Character Panel"
+MAIN_SEATS = ["@/Bench/Sitting", "@/Fountain/Rim", "@/Stool/Seat", "@/Stall Queue"]
 # The button keeps to the view's left edge: in the sky's corner while the panel is hidden (the
 # park below it is full of things to take), on the bar's left end while it is open.
 BUTTON_X, BUTTON_SIZE = -900, 120
@@ -772,11 +773,30 @@ def write_scene(rigs):
         f.write(text)
 
 
+def scene_seats(text):
+    """The drop areas of a scene that play a clip on what lands there (seats, a queue): the
+    places its characters take."""
+    sys.path.insert(0, os.path.join(ROOT, "tools", "scenes"))
+    import saver_lists  # noqa: E402
+
+    nodes = []
+    saver_lists.walk(json.loads(saver_lists.strip_comments(text))["objects"], "", None, nodes)
+    seats = []
+    for n in nodes:
+        for c in n["obj"].get("components", []):
+            if c.get("type") == "PlacingObjectData" and c.get("clipToPlay"):
+                seats.append(f"@/{n['path']}")
+    return seats
+
+
 def write_panel_into(scene, rigs):
     """The cast's panel under the "Main Camera" of another pretend-play scene (its Canvas
-    carries the "Character Button" as "Main Scene"'s does)."""
+    carries the "Character Button" as "Main Scene"'s does); its characters take that scene's
+    seats."""
     with open(scene) as f:
         text = f.read()
+    seats = scene_seats(text)
+    rigs = [Rig(r.c, r.path, seats) for r in rigs]
     panel_text = block([panel(rigs)], 8, PANEL_BEGIN[3:]) + "\n        " + PANEL_END
     if PANEL_BEGIN in text:
         text = replace_between(text, PANEL_BEGIN, PANEL_END, panel_text)

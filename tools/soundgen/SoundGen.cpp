@@ -827,6 +827,117 @@ Samples clothSwish() {
     return finishOneShot(s);
 }
 
+// Pool Party and its changing room.
+
+// Something dropped into the pool: a falling gulp of water, a spray of noise and a few droplets
+// that patter back down.
+Samples splash() {
+    Samples s = silence(0.7);
+    Note gulp;
+    gulp.hz = 520.0;
+    gulp.endHz = 160.0;
+    gulp.glide = 0.09;
+    gulp.attack = 0.002;
+    gulp.decay = 0.06;
+    gulp.length = 0.12;
+    gulp.release = 0.08;
+    gulp.gain = 0.6;
+    play(s, gulp);
+    noiseBurst(
+        s, 0.0, 0.45, 151, 0.8, true, [](double t) { return 900.0 + 2600.0 * std::exp(-t / 0.12); },
+        [](double t) { return 0.9 * (1.0 - std::exp(-t / 0.004)) * std::exp(-t / 0.12); });
+    Noise random(152);
+    for (int i = 0; i < 9; ++i) {
+        Note drop;
+        drop.start = 0.12 + random.between(0.0, 0.45);
+        drop.hz = random.between(900.0, 1600.0);
+        drop.endHz = drop.hz * 1.6;
+        drop.attack = 0.001;
+        drop.decay = 0.012;
+        drop.length = 0.025;
+        drop.release = 0.015;
+        drop.gain = random.between(0.15, 0.35);
+        play(s, drop);
+    }
+    return finishOneShot(s);
+}
+
+// The shower running: a soft hiss of falling water with a slow swell, folded over its own
+// start so that the loop has no seam, and droplets pattering on the tiles.
+Samples showerLoop() {
+    constexpr double length = 2.0;
+    constexpr double fade = 0.25;
+    const int loop = samplesFor(length);
+    const int overlap = samplesFor(fade);
+    Samples bed = silence(length + fade);
+    noiseBurst(
+        bed, 0.0, length + fade, 161, 0.9, true,
+        [](double t) { return 1700.0 + 300.0 * std::sin(kPi * t); },
+        [](double t) { return 0.2 * (1.0 + 0.2 * std::sin(2.0 * kPi * t)); });
+    Samples s(static_cast<std::size_t>(loop), 0.0);
+    for (int i = 0; i < loop; ++i)
+        s[static_cast<std::size_t>(i)] = bed[static_cast<std::size_t>(i)];
+    for (int i = 0; i < overlap; ++i) {
+        const double x = static_cast<double>(i) / overlap;
+        s[static_cast<std::size_t>(i)] =
+            bed[static_cast<std::size_t>(i)] * std::sin(0.5 * kPi * x) +
+            bed[static_cast<std::size_t>(loop + i)] * std::cos(0.5 * kPi * x);
+    }
+    Noise random(162);
+    for (int i = 0; i < 50; ++i) {
+        Note drop;
+        drop.start = random.between(0.0, length);
+        drop.hz = random.between(1200.0, 2400.0);
+        drop.endHz = drop.hz * random.between(1.2, 1.5);
+        drop.attack = 0.001;
+        drop.decay = random.between(0.006, 0.012);
+        drop.length = drop.decay * 2.0;
+        drop.release = drop.decay;
+        drop.gain = random.between(0.1, 0.25);
+        play(s, drop, true);
+    }
+    normalise(s, kAmbientPeak);
+    return s;
+}
+
+// A door swinging open: the latch's click, a creak rising gently, and a bright little chime.
+Samples doorOpen() {
+    Samples s = silence(0.8);
+    knock(s, 0.0, 700.0, 0.4, 171);
+    Note creak;
+    creak.start = 0.05;
+    creak.hz = 260.0;
+    creak.endHz = 420.0;
+    creak.wave = Wave::Triangle;
+    creak.attack = 0.04;
+    creak.decay = 0.3;
+    creak.sustain = 0.6;
+    creak.length = 0.3;
+    creak.release = 0.1;
+    creak.gain = 0.25;
+    play(s, creak);
+    bell(s, 0.3, noteHz(84), 0.35, 0.25);
+    bell(s, 0.4, noteHz(91), 0.3, 0.25);
+    return finishOneShot(s);
+}
+
+// The door shutting: a soft wooden thud and the latch falling to.
+Samples doorClose() {
+    Samples s = silence(0.45);
+    knock(s, 0.0, 180.0, 1.0, 181);
+    knock(s, 0.09, 620.0, 0.35, 182);
+    Note thud;
+    thud.hz = 95.0;
+    thud.endHz = 70.0;
+    thud.attack = 0.003;
+    thud.decay = 0.07;
+    thud.length = 0.15;
+    thud.release = 0.1;
+    thud.gain = 0.45;
+    play(s, thud);
+    return finishOneShot(s);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 
@@ -893,6 +1004,11 @@ constexpr Sound kSounds[] = {
     {"panel_whoosh", panelWhoosh},
     {"seat_plop", seatPlop},
     {"cloth_swish", clothSwish},
+    // Pool Party and its changing room.
+    {"splash", splash},
+    {"shower_loop", showerLoop},
+    {"door_open", doorOpen},
+    {"door_close", doorClose},
 };
 
 } // namespace
