@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -50,12 +51,13 @@ int indexOf(const std::vector<engine::Ref<engine::Transform>>& list, const engin
 // for an item hidden with its whole place (a character in the closed panel), of its first
 // renderer or mesh, so that it does not come back on another layer.
 std::string layerOf(const engine::SceneObject& item) {
-    for (const bool hidden : {false, true}) {
-        const auto renderers = item.getComponentsInChildren<engine::SpriteRenderer>(hidden);
-        if (!renderers.empty()) return renderers.front()->sortingLayer();
-        const auto meshes = item.getComponentsInChildren<engine::SpriteMesh>(hidden);
-        if (!meshes.empty()) return meshes.front()->sortingLayer();
-    }
+    if (const auto* r = item.getComponentInChildren<engine::SpriteRenderer>())
+        return r->sortingLayer();
+    if (const auto* m = item.getComponentInChildren<engine::SpriteMesh>()) return m->sortingLayer();
+    if (const auto* r = item.getComponentInChildren<engine::SpriteRenderer>(true))
+        return r->sortingLayer();
+    if (const auto* m = item.getComponentInChildren<engine::SpriteMesh>(true))
+        return m->sortingLayer();
     return {};
 }
 
@@ -145,12 +147,22 @@ MyLevelData StateSaverAndLoader::collect() {
                      count(arrayOfGeneratorsObjects), count(arrayOfSwitcherObjects),
                      count(arrayOfStateChangerObjects));
     const bool authored = authored_.has_value();
+    // The first index of each listed object, looked up once per link rather than searched.
+    std::unordered_map<const engine::Transform*, std::int32_t> first;
+    first.reserve(arrayOfAllObjects.size());
+    for (std::size_t k = 0; k < arrayOfAllObjects.size(); ++k)
+        if (const engine::Transform* t = arrayOfAllObjects[k].get())
+            first.try_emplace(t, static_cast<std::int32_t>(k));
+    const auto index = [&](const engine::Transform* t) {
+        const auto found = t ? first.find(t) : first.end();
+        return found == first.end() ? -1 : found->second;
+    };
     for (std::size_t k = 0; k < arrayOfAllObjects.size(); ++k) {
         const engine::Transform* t = arrayOfAllObjects[k].get();
         serializationInfo link{static_cast<std::int32_t>(k), -1};
         if (t) {
-            link.childIndex = indexOf(arrayOfAllObjects, t);
-            link.parentIndex = indexOf(arrayOfAllObjects, t->parent());
+            link.childIndex = index(t);
+            link.parentIndex = index(t->parent());
         } else if (authored) {
             // Gone since the scene started (a binned plate): it comes back as it was made.
             link = authored_->arrayOfStructure[k];
