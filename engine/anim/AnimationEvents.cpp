@@ -80,23 +80,30 @@ bool AnimationEvents::isRegistered(std::string_view method) {
 bool AnimationEvents::call(SceneObject& target, std::string_view method) {
     const auto found = table().find(method);
     if (found == table().end()) return false;
-    const std::vector<Handler> list = found->second;
+    bool taken = false;
+    forEachTaker(target, found->second, [&](Component& c, const Handler& h) {
+        taken = true;
+        target.world().invoke(c, "button action", [&] { h.call(c, AnimationEventArgument{}); });
+    });
+    return taken;
+}
+
+template <class F>
+void AnimationEvents::forEachTaker(SceneObject& target, std::vector<Handler> list, F&& take) {
+    // A called method may add handlers or change the object: `list` is a copy, and the
+    // components are held by handles.
     std::vector<Ref<Component>> components;
     for (const auto& c : target.components())
         if (!c->isDestroyed()) components.emplace_back(c.get());
-    bool taken = false;
     for (const auto& ref : components) {
         Component* c = ref.get();
         if (!c) continue;
-        for (const Handler& h : list) {
-            if (!h.accepts(*c)) continue;
-            taken = true;
-            target.world().invoke(*c, "button action",
-                                  [&] { h.call(*c, AnimationEventArgument{}); });
-            break;
-        }
+        for (const Handler& h : list)
+            if (h.accepts(*c)) {
+                take(*c, h);
+                break;
+            }
     }
-    return taken;
 }
 
 void AnimationEvents::dispatch(SceneObject& target, const AnimationClip& clip,
@@ -109,31 +116,19 @@ void AnimationEvents::dispatch(SceneObject& target, const AnimationClip& clip,
                          clip.name, clip.source, event.time, event.method);
         return;
     }
-    // A called method may add handlers or change the object; work on copies.
-    const std::vector<Handler> list = found->second;
-    std::vector<Ref<Component>> components;
-    for (const auto& c : target.components())
-        if (!c->isDestroyed()) components.emplace_back(c.get());
-
     bool taken = false;
-    for (const auto& ref : components) {
-        Component* c = ref.get();
-        if (!c) continue;
-        for (const Handler& h : list) {
-            if (!h.accepts(*c)) continue;
-            taken = true;
-            if (!fits(h.takes, event.argument)) {
-                reported().error(clip.name + "\n" + event.method + "\n" + h.type->name(),
-                                 "animation clip \"{}\" ({}): \"{}\" on \"{}\" takes {}, the event "
-                                 "at {} s gives {}; skipped",
-                                 clip.name, clip.source, event.method, target.path(),
-                                 kindOf(h.takes), event.time, kindOf(event.argument));
-                break;
-            }
-            target.world().invoke(*c, "animation event", [&] { h.call(*c, event.argument); });
-            break;
+    forEachTaker(target, found->second, [&](Component& c, const Handler& h) {
+        taken = true;
+        if (!fits(h.takes, event.argument)) {
+            reported().error(clip.name + "\n" + event.method + "\n" + h.type->name(),
+                             "animation clip \"{}\" ({}): \"{}\" on \"{}\" takes {}, the event "
+                             "at {} s gives {}; skipped",
+                             clip.name, clip.source, event.method, target.path(), kindOf(h.takes),
+                             event.time, kindOf(event.argument));
+            return;
         }
-    }
+        target.world().invoke(c, "animation event", [&] { h.call(c, event.argument); });
+    });
     if (!taken)
         reported().error(
             clip.name + "\n" + event.method + "\n" + target.path(),

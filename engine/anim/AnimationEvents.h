@@ -87,6 +87,10 @@ private:
         enroll(std::move(h));
     }
     static void enroll(Handler handler);
+    // Calls `take(component, handler)` once for each live component of `target` that one of
+    // `list`'s handlers accepts (the first such handler).
+    template <class F>
+    static void forEachTaker(SceneObject& target, std::vector<Handler> list, F&& take);
     static std::map<std::string, std::vector<Handler>, std::less<>>& table();
 };
 
