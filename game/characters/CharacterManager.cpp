@@ -150,6 +150,13 @@ void CharacterManager::sendHeldItemsHome() {
     }
 }
 
+void CharacterManager::restoredInPanel(bool inPanel) {
+    isInCharacterBar = inPanel;
+    object().setLayer(inPanel ? engine::Layers::kDefault : engine::Layers::index(kItemLayer));
+    showHands(!inPanel);
+    enableOwnArea(!inPanel);
+}
+
 void CharacterManager::enableOwnArea(bool enabled) {
     if (auto* own = getComponent<PlacingObjectData>()) own->setEnabled(enabled);
 }

@@ -51,6 +51,9 @@ class CharacterManager : public Interactable {
 
     // Hands shown (in the scene) or hidden (in the panel).
     void showHands(bool shown);
+    // Put back by a restored scene: in the panel (hands hidden, nothing to drop on it) or out
+    // in the scene, as a character taken out of the panel is.
+    void restoredInPanel(bool inPanel);
     // Items in its hands back to their start places, their loops silenced.
     void sendHeldItemsHome();
 

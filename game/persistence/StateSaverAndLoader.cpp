@@ -332,6 +332,8 @@ bool StateSaverAndLoader::apply(const MyLevelData& data, std::string* why) {
         item->isAllowToDrag = data.arrayOfIsAllowToDrag[i];
         item->object().setActive(data.arrayOfActiveStatus[i]);
         if (clothes) wear(*item, data.arrayOfDressNumber[i], data.arrayOfShoeNumber[i]);
+        if (auto* character = dynamic_cast<CharacterManager*>(item))
+            character->restoredInPanel(inPanel(character->transform()));
         // The stored order exactly: one above it at every visit would let items creep in
         // front of what is drawn in front of them.
         std::string layer = data.arrayOfSortingLayerName[i];
@@ -356,6 +358,14 @@ bool StateSaverAndLoader::wearable(const Interactable& item, std::int32_t dress,
     if (const auto* pair = dynamic_cast<const ShoeAttacher*>(&item))
         return within(dress, pair->arrayOfShoeTexture1.size()) && shoes == -1;
     return dress == -1 && shoes == -1;
+}
+
+bool StateSaverAndLoader::inPanel(const engine::Transform& character) {
+    const CharacterBarController* panel = CharacterBarController::instance.get();
+    if (!panel || !character.parent()) return false;
+    for (const auto& point : panel->arrayOfStandingPoints)
+        if (point.get() == character.parent()) return true;
+    return false;
 }
 
 void StateSaverAndLoader::wear(Interactable& item, std::int32_t dress, std::int32_t shoes) {

@@ -77,6 +77,7 @@ private:
     void refresh();
     bool fits(const MyLevelData& data, std::string* why) const;
     static void copyItem(const MyLevelData& from, std::size_t i, MyLevelData& to);
+    static bool inPanel(const engine::Transform& character);
     static bool wearable(const Interactable& item, std::int32_t dress, std::int32_t shoes);
     static void wear(Interactable& item, std::int32_t dress, std::int32_t shoes);
 
