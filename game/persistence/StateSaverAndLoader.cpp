@@ -61,11 +61,6 @@ std::string layerOf(const engine::SceneObject& item) {
     return {};
 }
 
-// The depth order of one hundredth of a world unit: truncated toward zero, no factor.
-std::int64_t hundredths(float v) {
-    return static_cast<std::int64_t>(std::trunc(100.0 * static_cast<double>(v)));
-}
-
 template <class R>
 void sortFrom(const std::vector<R*>& parts, std::int64_t c) {
     if (parts.empty()) return;
@@ -124,8 +119,8 @@ void StateSaverAndLoader::firstVisit() {
 }
 
 void StateSaverAndLoader::ChangeMySortingOrder(engine::Transform& item) {
-    const std::int64_t c =
-        std::llabs(hundredths(MainScript::maxHeightFromCenter) - hundredths(item.position().y));
+    // One hundredth of a world unit lower is one order higher, with no factor.
+    const std::int64_t c = MainScript::depthOrderOf(item.position().y);
     sortFrom(item.object().getComponentsInChildren<engine::SpriteRenderer>(true), c);
     sortFrom(item.object().getComponentsInChildren<engine::SpriteMesh>(true), c);
 }
