@@ -6,6 +6,9 @@
 #include "engine/analytics/Analytics.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioClipLibrary.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
@@ -488,12 +491,23 @@ TEST(MenuTest, TheBackKeyDoesNothingWhileThePrivacyPageIsOpen) {
     EXPECT_EQ(m.opened(), 1);
 }
 
-TEST(MenuTest, YesQuitsThroughTheDeviceAfterItsClick) {
-    Exit m;
-    m.holdBack(1);
-    m.exit->YesButton();
-    EXPECT_TRUE(m.device.quitRequested());
-    EXPECT_EQ(m.device.count(Device::Kind::Quit), 1);
+TEST(MenuTest, BothButtonsOfTheExitPopupClickAndOnlyYesQuits) {
+    const struct Case {
+        const char* name;
+        void (park::ExitPopUp::*button)();
+        bool quits;
+    } cases[] = {{"yes", &park::ExitPopUp::YesButton, true},
+                 {"no", &park::ExitPopUp::NoButton, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exit m;
+        AudioClipLibrary::add(AudioClip{"tap", "sounds/tap.wav", 0.2f});
+        m.holdBack(1);
+        (m.exit->*c.button)();
+        EXPECT_EQ(m.tw->module<AudioSystem>().recording()->countPlays("tap"), 1);
+        EXPECT_EQ(m.device.quitRequested(), c.quits);
+        EXPECT_EQ(m.device.count(Device::Kind::Quit), c.quits ? 1 : 0);
+    }
 }
 
 TEST(MenuTest, TheMenuCountersStartAfreshWithTheRun) {
