@@ -8,10 +8,14 @@
 #include "game/shell/BacktoMainMenu.h"
 #include "game/shell/CustumSpriteAnimation.h"
 #include "game/shell/DoorScripts.h"
+#include "game/shell/ExitPopUp.h"
 #include "game/shell/GoBackMainScene.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainSceneSelection.h"
+#include "game/shell/MoveLeft.h"
 #include "game/shell/Navigate.h"
+#include "game/shell/PrivacyPolicy.h"
+#include "game/shell/RateUsScript.h"
 #include "game/shell/ScreenFader.h"
 #include "game/shell/SelectionScene.h"
 #include "game/shell/TextHint.h"
@@ -34,9 +38,25 @@ void registerShell() {
     Registry::add<CustumSpriteAnimation>();
     Registry::add<TextHint>();
     Registry::add<ScreenFader>();
+    Registry::add<MoveLeft>();
+    Registry::add<RateUsScript>();
+    Registry::add<PrivacyPolicy>();
+    Registry::add<ExitPopUp>();
 
     // Button actions that scenes bind by name.
     engine::AnimationEvents::add<Navigate>("Play", &Navigate::Play);
+    engine::AnimationEvents::add<Navigate>("Yes", &Navigate::Yes);
+    engine::AnimationEvents::add<Navigate>("Privay", &Navigate::Privay);
+    engine::AnimationEvents::add<Navigate>("url", &Navigate::url);
+    engine::AnimationEvents::add<Navigate>("rateus", &Navigate::rateus);
+    engine::AnimationEvents::add<MoveLeft>("RateBtnClicked", &MoveLeft::RateBtnClicked);
+    engine::AnimationEvents::add<RateUsScript>("rateUsButton", &RateUsScript::rateUsButton);
+    engine::AnimationEvents::add<RateUsScript>("WillRateUsLaterButton",
+                                               &RateUsScript::WillRateUsLaterButton);
+    engine::AnimationEvents::add<PrivacyPolicy>("OnDisablePolicy", &PrivacyPolicy::OnDisablePolicy);
+    engine::AnimationEvents::add<PrivacyPolicy>("OnEnablePolicy", &PrivacyPolicy::OnEnablePolicy);
+    engine::AnimationEvents::add<ExitPopUp>("YesButton", &ExitPopUp::YesButton);
+    engine::AnimationEvents::add<ExitPopUp>("NoButton", &ExitPopUp::NoButton);
     engine::AnimationEvents::add<BacktoMainMenu>("LoadMainMenu", &BacktoMainMenu::LoadMainMenu);
     engine::AnimationEvents::add<DoorScripts>("GoToNextScene", &DoorScripts::GoToNextScene);
     // Screen utilities that authored events may drive.
