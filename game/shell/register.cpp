@@ -14,7 +14,9 @@
 #include "game/shell/Navigate.h"
 #include "game/shell/ScreenFader.h"
 #include "game/shell/SelectionScene.h"
+#include "game/shell/SplashController.h"
 #include "game/shell/TextHint.h"
+#include "game/shell/splashhandler.h"
 
 namespace park {
 
@@ -34,11 +36,16 @@ void registerShell() {
     Registry::add<CustumSpriteAnimation>();
     Registry::add<TextHint>();
     Registry::add<ScreenFader>();
+    Registry::add<splashhandler>();
+    Registry::add<SplashController>();
 
     // Button actions that scenes bind by name.
     engine::AnimationEvents::add<Navigate>("Play", &Navigate::Play);
     engine::AnimationEvents::add<BacktoMainMenu>("LoadMainMenu", &BacktoMainMenu::LoadMainMenu);
     engine::AnimationEvents::add<DoorScripts>("GoToNextScene", &DoorScripts::GoToNextScene);
+    engine::AnimationEvents::add<SplashController>("next", &SplashController::next);
+    // The splash's opening clip reveals its next button when it ends.
+    engine::AnimationEvents::add<SplashController>("CloseSplash", &SplashController::CloseSplash);
     // Screen utilities that authored events may drive.
     engine::AnimationEvents::add<CustumSpriteAnimation>(
         "StopCoroutine_Custum", &CustumSpriteAnimation::StopCoroutine_Custum);
