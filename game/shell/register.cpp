@@ -18,7 +18,9 @@
 #include "game/shell/RateUsScript.h"
 #include "game/shell/ScreenFader.h"
 #include "game/shell/SelectionScene.h"
+#include "game/shell/SplashController.h"
 #include "game/shell/TextHint.h"
+#include "game/shell/splashhandler.h"
 
 namespace park {
 
@@ -42,6 +44,8 @@ void registerShell() {
     Registry::add<RateUsScript>();
     Registry::add<PrivacyPolicy>();
     Registry::add<ExitPopUp>();
+    Registry::add<splashhandler>();
+    Registry::add<SplashController>();
 
     // Button actions that scenes bind by name.
     engine::AnimationEvents::add<Navigate>("Play", &Navigate::Play);
@@ -59,6 +63,9 @@ void registerShell() {
     engine::AnimationEvents::add<ExitPopUp>("NoButton", &ExitPopUp::NoButton);
     engine::AnimationEvents::add<BacktoMainMenu>("LoadMainMenu", &BacktoMainMenu::LoadMainMenu);
     engine::AnimationEvents::add<DoorScripts>("GoToNextScene", &DoorScripts::GoToNextScene);
+    engine::AnimationEvents::add<SplashController>("next", &SplashController::next);
+    // The splash's opening clip reveals its next button when it ends.
+    engine::AnimationEvents::add<SplashController>("CloseSplash", &SplashController::CloseSplash);
     // Screen utilities that authored events may drive.
     engine::AnimationEvents::add<CustumSpriteAnimation>(
         "StopCoroutine_Custum", &CustumSpriteAnimation::StopCoroutine_Custum);

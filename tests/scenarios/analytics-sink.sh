@@ -4,7 +4,7 @@ set -euo pipefail
 parkplay="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$parkplay" --headless --seconds 1 --data-dir "$work/data" > "$work/out.txt" 2>&1
+"$parkplay" --headless --scene "Main Scene" --seconds 1 --data-dir "$work/data" > "$work/out.txt" 2>&1
 expected='{"frame":1,"name":"GamePlay","parameters":{"SceneStart":"Main Scene"}}'
 if ! grep -qxF -- "$expected" "$work/data/analytics.jsonl"; then
     echo "expected the line $expected in analytics.jsonl, found:"
