@@ -44,6 +44,13 @@ click() {
     xdotool mouseup 1
 }
 
+# A returning player: the privacy notice was accepted on an earlier start (its first showing
+# has replays of its own), so the menu opens on Play.
+printf '%s\n' 'start "Main Menu"' "wait 1" 'tap "Canvas/Privacy Notice/Yes"' "wait 0.5" \
+    'expect active "Canvas/Privacy Notice" false' >"$work/accept.replay"
+"$parkplay" --headless --replay "$work/accept.replay" --trace "$work/accept" \
+    --data-dir "$work/data-window" >"$work/accept.txt" 2>&1 || fail "the notice can't be accepted"
+
 start_xvfb "$work"
 "$parkplay" --window 960x540 --seconds 100 --trace "$work/window" \
     --data-dir "$work/data-window" >"$work/window.txt" 2>&1 &
@@ -52,12 +59,18 @@ wait_for_window "$work/window.txt"
 eval "$(xdotool getwindowgeometry --shell "$wid")" # X, Y, WIDTH, HEIGHT
 [ "${WIDTH}x${HEIGHT}" = "960x540" ] || fail "the window is ${WIDTH}x${HEIGHT}, not 960x540"
 
+# The menu keeps its view at 3:2: on a wider window the game view is centred between bars, and
+# the ad layer and the menu's canvas both lie on that view.
+VW=$WIDTH
+[ $((WIDTH * 2)) -gt $((HEIGHT * 3)) ] && VW=$((HEIGHT * 3 / 2))
+OX=$(((WIDTH - VW) / 2))
+
 # Play's centre on the screen: a centred child of a canvas scaled by its match.
-printf '%s\n' "screen $WIDTH $HEIGHT" 'start "Main Menu"' "wait 1" "dump menu.json" \
+printf '%s\n' "screen $VW $HEIGHT" 'start "Main Menu"' "wait 1" "dump menu.json" \
     >"$work/survey.replay"
 "$parkplay" --headless --replay "$work/survey.replay" --trace "$work/survey" \
     --data-dir "$work/data-survey" >"$work/survey.txt" 2>&1 || fail "the headless survey failed"
-play=$(jq -r --argjson w "$WIDTH" --argjson h "$HEIGHT" '
+play=$(jq -r --argjson w "$VW" --argjson h "$HEIGHT" '
     def obj($p): [.objects[] | select(.path == $p)][0];
     def comp($o; $t): [$o.components[] | select(.type == $t)][0].fields;
     obj("Canvas/Play") as $play | comp(obj("Canvas"); "Canvas") as $canvas
@@ -71,6 +84,7 @@ play=$(jq -r --argjson w "$WIDTH" --argjson h "$HEIGHT" '
       end' "$work/survey/menu.json") || fail "the survey cannot be read"
 case $play in error:*) fail "${play#error: }" ;; esac
 read -r px py <<<"$play"
+px=$((OX + px))
 
 until_scene Splash 30
 # The splash's 5 s of play, then the app-open ad over the menu.
@@ -80,7 +94,7 @@ until_logged "Showing app open ad\\." 5
 # window's shorter side, a quarter of its side in from the edges.
 side=$((HEIGHT / 10))
 [ "$side" -ge 32 ] || side=32
-cx=$((WIDTH - side / 4 - side / 2))
+cx=$((OX + VW - side / 4 - side / 2))
 cy=$((side / 4 + side / 2))
 sleep 0.5
 click "$cx" "$cy"
