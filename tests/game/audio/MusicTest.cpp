@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/BGMusic.h"
 #include "game/audio/MainScene.h"
@@ -93,6 +94,27 @@ TEST_F(MusicTest, ThePlayerMakesASourcePerSoundAndKeepsPlayingAcrossScenes) {
     EXPECT_TRUE(m.object().isKept());
     EXPECT_EQ(plays("park"), 1) << "not restarted by the scene change";
     EXPECT_EQ(playing("park"), 1);
+}
+
+TEST_F(MusicTest, ALoadedPlayerStartsWhatPlaysOnAwakeOnceItsSourcesGoLive) {
+    SceneLoader loader(tw.world());
+    const auto roots = loader.loadText(R"({"objects": [{"name": "AudioManager", "components": [
+        {"type": "AudioManager", "sounds": [
+            {"name": "music", "clip": "park", "volum": 0.6, "loop": true, "playOnAwake": true},
+            {"name": "Tap", "clip": "tap"}]}]}]})",
+                                       "inline", tw->stagingRoot());
+    ASSERT_TRUE(loader.ok()) << loader.issues().front().text();
+    {
+        // As a scene load activates its objects: all created first, then all enabled.
+        World::ActivationBatch batch(tw.world());
+        for (SceneObject* r : roots)
+            tw->moveToActiveScene(*r);
+    }
+    EXPECT_EQ(plays("park"), 1);
+    EXPECT_EQ(playing("park"), 1);
+    EXPECT_EQ(plays("tap"), 0);
+    EXPECT_FALSE(tw.logs().contains("not played")) << "nothing asked of a source not yet live";
+    EXPECT_FLOAT_EQ(AudioManager::instance->sounds[0].source->volume(), 0.6f);
 }
 
 TEST_F(MusicTest, PlayStopAndTheBackgroundSwitchWithAndWithoutMute) {
