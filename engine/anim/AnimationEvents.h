@@ -17,9 +17,9 @@ class SceneObject;
 
 // The methods animation events may call, by name, registered once per component type:
 //   AnimationEvents::add<Carousel>("ReorderSeats", &Carousel::ReorderSeats);
-// A method takes nothing, an int, a float or a text. An event calls it on every component of
-// the animated object whose type registered it (disabled ones too); an event without an
-// argument passes 0, 0.0 or "" to a method that takes one, and a whole number converts to a
+// A method takes nothing, an int, a bool (as an int), a float or a text. An event calls it on every
+// component of the animated object whose type registered it (disabled ones too); an event without
+// an argument passes 0, 0.0 or "" to a method that takes one, and a whole number converts to a
 // float. Registrations are type information: they outlive statics::resetAll.
 class AnimationEvents {
 public:
@@ -35,6 +35,14 @@ public:
     static void add(std::string_view method, void (C::*fn)(int)) {
         enroll<T>(method, Takes::Int, [fn](T& t, const AnimationEventArgument& a) {
             (t.*fn)(std::holds_alternative<int>(a) ? std::get<int>(a) : 0);
+        });
+    }
+    // A switch, authored as a whole number: 0 is false, any other true.
+    template <class T, class C>
+    requires std::is_base_of_v<C, T> && std::is_base_of_v<Component, T>
+    static void add(std::string_view method, void (C::*fn)(bool)) {
+        enroll<T>(method, Takes::Int, [fn](T& t, const AnimationEventArgument& a) {
+            (t.*fn)(std::holds_alternative<int>(a) && std::get<int>(a) != 0);
         });
     }
     template <class T, class C>

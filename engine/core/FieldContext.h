@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -40,9 +41,11 @@ public:
     using Assign = std::function<std::string(SceneObject&, Component*)>;
     virtual void reference(const std::string& text, Assign assign) = 0;
     virtual void asset(AssetKind kind, const std::string& name) = 0;
-    // Array elements, for messages ("items[2]").
+    // Array elements and fields of records, for messages ("items[2]", "sounds[0].volum").
     virtual void enterIndex(std::size_t index) = 0;
     virtual void leaveIndex() = 0;
+    virtual void enterField(std::string_view name) = 0;
+    virtual void leaveField() = 0;
 };
 
 // "@/Path/To/Object" or "@/Path/To/Object#Type" for a live target, null for none.

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -83,6 +86,47 @@ bool clampInto(X& v, const Range& r, std::string& found) {
     }
 }
 std::string joinNames(const std::vector<std::string_view>& names);
+
+// What a record's describe is called with: any callable taking a name, a member pointer and
+// optionally an AssetKind or a Range.
+template <class R>
+struct RecordProbe {
+    template <class M>
+    void operator()(std::string_view, M R::*) {}
+    template <class M>
+    void operator()(std::string_view, M R::*, AssetKind) {}
+    template <class M>
+    void operator()(std::string_view, M R::*, Range) {}
+};
+
+template <class P>
+struct MemberOf;
+template <class M, class R>
+struct MemberOf<M R::*> {
+    using type = M;
+};
+template <class P>
+using MemberType = typename MemberOf<P>::type;
+
+// The extras a record field may carry after its member pointer.
+inline AssetKind assetOf() {
+    return AssetKind::None;
+}
+inline AssetKind assetOf(AssetKind kind) {
+    return kind;
+}
+inline AssetKind assetOf(const Range&) {
+    return AssetKind::None;
+}
+inline std::optional<Range> rangeOf() {
+    return std::nullopt;
+}
+inline std::optional<Range> rangeOf(AssetKind) {
+    return std::nullopt;
+}
+inline std::optional<Range> rangeOf(const Range& range) {
+    return range;
+}
 
 } // namespace detail
 
@@ -221,6 +265,64 @@ struct FieldTraits<std::vector<X>> {
         for (const auto& v : values)
             a.push_back(FieldTraits<X>::write(v));
         return a;
+    }
+};
+
+// A plain record: a struct that names its fields with
+//   template <class V> static void describe(V& v) { v("name", &Sound::name); }
+// as a component does (a field may take an AssetKind or a Range). In files it is an object
+// of its fields by name; fields left out keep their defaults.
+template <class X>
+concept Record = std::is_class_v<X> && !std::is_base_of_v<Object, X> &&
+                 requires(detail::RecordProbe<X> & probe) {
+    X::describe(probe);
+};
+
+template <Record X>
+struct FieldTraits<X> {
+    static void remap(X& record, const RemapFn& map) {
+        auto visit = [&](std::string_view, auto member, auto...) {
+            FieldTraits<detail::MemberType<decltype(member)>>::remap(record.*member, map);
+        };
+        X::describe(visit);
+    }
+
+    static bool read(X& out, const Json& j, ReadContext& ctx, AssetKind) {
+        if (!j.is_object()) return ctx.reject("expected an object of named fields");
+        bool ok = true;
+        std::vector<std::string_view> names;
+        auto visit = [&](std::string_view name, auto member, auto... extra) {
+            using M = detail::MemberType<decltype(member)>;
+            static_assert(sizeof...(extra) <= 1, "a field takes an AssetKind or a Range");
+            names.push_back(name);
+            const auto found = j.find(std::string(name));
+            if (found == j.end()) return;
+            ctx.enterField(name);
+            if (!FieldTraits<M>::read(out.*member, *found, ctx, detail::assetOf(extra...))) {
+                ok = false;
+            } else if (const auto range = detail::rangeOf(extra...)) {
+                std::string outside;
+                if (detail::clampInto(out.*member, *range, outside))
+                    ok = ctx.reject(fmt::format("{} {} is outside {} to {}", name, outside,
+                                                range->lo, range->hi));
+            }
+            ctx.leaveField();
+        };
+        X::describe(visit);
+        for (const auto& item : j.items())
+            if (std::find(names.begin(), names.end(), item.key()) == names.end())
+                ok = ctx.reject(fmt::format("no field \"{}\"", item.key()));
+        return ok;
+    }
+
+    static Json write(const X& record) {
+        Json o = Json::object();
+        auto visit = [&](std::string_view name, auto member, auto...) {
+            o[std::string(name)] =
+                FieldTraits<detail::MemberType<decltype(member)>>::write(record.*member);
+        };
+        X::describe(visit);
+        return o;
     }
 };
 

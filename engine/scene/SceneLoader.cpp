@@ -45,8 +45,8 @@ std::string LoadIssue::text() const {
 
 void SceneLoader::issue(std::string message) {
     std::string field = field_;
-    for (std::size_t i : indices_)
-        field += fmt::format("[{}]", i);
+    for (const std::string& step : steps_)
+        field += step;
     issues_.push_back({file_, object_, field, std::move(message)});
 }
 
@@ -352,8 +352,8 @@ void SceneLoader::readComponent(SceneObject& o, const Json& spec, std::size_t in
 void SceneLoader::reference(const std::string& text, Assign assign) {
     pending_.push_back({text, std::move(assign), object_, [&] {
                             std::string f = field_;
-                            for (std::size_t i : indices_)
-                                f += fmt::format("[{}]", i);
+                            for (const std::string& step : steps_)
+                                f += step;
                             return f;
                         }()});
 }
@@ -395,7 +395,7 @@ void SceneLoader::resolveReferences(const std::vector<SceneObject*>& roots) {
     for (auto& p : pending_) {
         object_ = p.object;
         field_ = p.field;
-        indices_.clear();
+        steps_.clear();
         if (p.text.rfind("@/", 0) != 0) {
             issue(fmt::format("\"{}\" is not a reference \"@/Path/To/Object\"", p.text));
             continue;

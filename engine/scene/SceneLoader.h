@@ -67,8 +67,12 @@ private:
     void fail(const std::string& message) override { issue(message); }
     void reference(const std::string& text, Assign assign) override;
     void asset(AssetKind kind, const std::string& name) override;
-    void enterIndex(std::size_t index) override { indices_.push_back(index); }
-    void leaveIndex() override { indices_.pop_back(); }
+    void enterIndex(std::size_t index) override {
+        steps_.push_back("[" + std::to_string(index) + "]");
+    }
+    void leaveIndex() override { steps_.pop_back(); }
+    void enterField(std::string_view name) override { steps_.push_back("." + std::string(name)); }
+    void leaveField() override { steps_.pop_back(); }
 
     struct Pending {
         std::string text;
@@ -81,7 +85,7 @@ private:
     std::string file_;
     std::string object_;
     std::string field_;
-    std::vector<std::size_t> indices_;
+    std::vector<std::string> steps_; // inside the field: "[2]", ".name"
     std::vector<Pending> pending_;
     std::vector<LoadIssue> issues_;
 };

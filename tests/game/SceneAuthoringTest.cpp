@@ -59,6 +59,8 @@ struct CollectingReadContext final : ReadContext {
     void asset(AssetKind, const std::string&) override {}
     void enterIndex(std::size_t) override {}
     void leaveIndex() override {}
+    void enterField(std::string_view) override {}
+    void leaveField() override {}
 };
 
 // Every component type the game's sources declare, read from the sources themselves, so that a

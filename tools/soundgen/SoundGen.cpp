@@ -641,6 +641,140 @@ Samples musicPark() {
     return s;
 }
 
+// The pieces of the shorter tunes: a melody, a bass line and a soft beat, all wrapped at the
+// end so that each loops without a seam.
+struct TuneNote {
+    double beat, beats;
+    int midi;
+};
+
+struct TuneChord {
+    double beat, beats;
+    int root, fifth;
+};
+
+// A bright mallet: a sine with a quick fall and an octave partial that dies sooner still.
+void mallet(Samples& out, double start, double length, int midi, double gain) {
+    Note body;
+    body.start = start;
+    body.length = length;
+    body.hz = noteHz(midi);
+    body.gain = gain;
+    body.attack = 0.004;
+    body.decay = 0.18;
+    body.sustain = 0.25;
+    body.release = 0.1;
+    play(out, body, true);
+    Note shine = body;
+    shine.hz *= 2.0;
+    shine.gain = 0.3 * gain;
+    shine.decay = 0.06;
+    shine.sustain = 0.0;
+    play(out, shine, true);
+}
+
+void tuneBass(Samples& out, double beat, const TuneChord& c, bool bounce) {
+    for (int b = 0; b < static_cast<int>(c.beats); ++b) {
+        // Root on the strong beats and the fifth between; with bounce a pickup on the "and".
+        Note n;
+        n.start = (c.beat + b) * beat;
+        n.length = 0.4 * beat;
+        n.hz = noteHz(b % 2 == 0 ? c.root : c.fifth);
+        n.wave = Wave::Triangle;
+        n.gain = 0.42;
+        n.attack = 0.006;
+        n.decay = 0.22;
+        n.sustain = 0.3;
+        n.release = 0.06;
+        play(out, n, true);
+        if (bounce && b % 2 == 1) {
+            n.start += 0.5 * beat;
+            n.length = 0.2 * beat;
+            n.hz = noteHz(c.root + 12);
+            n.gain = 0.25;
+            play(out, n, true);
+        }
+    }
+}
+
+// A kick on beats one and three and a shaker of filtered noise on every off-beat, both soft.
+void softBeat(Samples& out, double beat, int beats, std::uint32_t seed) {
+    for (int b = 0; b < beats; ++b) {
+        if (b % 2 == 0) {
+            Note kick;
+            kick.start = b * beat;
+            kick.length = 0.1;
+            kick.hz = 110.0;
+            kick.endHz = 48.0;
+            kick.glide = 0.08;
+            kick.attack = 0.002;
+            kick.decay = 0.07;
+            kick.release = 0.08;
+            kick.gain = 0.3;
+            play(out, kick, true);
+        }
+        noiseBurst(
+            out, (b + 0.5) * beat, 0.06, seed + static_cast<std::uint32_t>(b), 0.7, true,
+            [](double) { return 5000.0; }, [](double t) { return 0.05 * std::exp(-t / 0.02); });
+    }
+}
+
+// 13⅓ s at 144 beats a minute, for the menu: a skipping tune in G, eight bars of G C D G,
+// G Em C D-G.
+Samples musicMenu() {
+    constexpr double beat = 60.0 / 144.0;
+    constexpr int beats = 32;
+    Samples s = silence(beats * beat);
+    constexpr TuneNote melody[] = {
+        {0, 1, 79},  {1, 0.5, 83},  {1.5, 0.5, 81},  {2, 1, 79},  {3, 1, 74},  // G B A G D
+        {4, 1, 76},  {5, 1, 79},    {6, 2, 84},                                // E G C
+        {8, 1, 81},  {9, 0.5, 83},  {9.5, 0.5, 81},  {10, 1, 78}, {11, 1, 74}, // A B A F# D
+        {12, 1, 79}, {13, 1, 83},   {14, 2, 86},                               // G B D
+        {16, 1, 86}, {17, 0.5, 84}, {17.5, 0.5, 83}, {18, 2, 79},              // D C B G
+        {20, 1, 76}, {21, 1, 79},   {22, 2, 83},                               // E G B
+        {24, 1, 84}, {25, 1, 83},   {26, 1, 81},     {27, 1, 78},              // C B A F#
+        {28, 2, 79}, {30, 1, 74},   {31, 1, 78},                               // G D F#
+    };
+    for (const auto& n : melody)
+        mallet(s, n.beat * beat, n.beats * beat * 0.8, n.midi, 0.3);
+    constexpr TuneChord chords[] = {
+        {0, 4, 43, 50},  {4, 4, 48, 55},  {8, 4, 50, 57},  {12, 4, 43, 50}, {16, 4, 43, 50},
+        {20, 4, 40, 47}, {24, 4, 48, 55}, {28, 2, 50, 57}, {30, 2, 43, 50},
+    };
+    for (const auto& c : chords)
+        tuneBass(s, beat, c, false);
+    softBeat(s, beat, beats, 0x6d656e75u);
+    normalise(s, kMusicPeak);
+    return s;
+}
+
+// 12 s at 120 beats a minute, for the pool: a lazy, bouncing tune in F with a calypso bass,
+// six bars of F Bb C F, Bb C.
+Samples musicPool() {
+    constexpr double beat = 0.5;
+    constexpr int beats = 24;
+    Samples s = silence(beats * beat);
+    constexpr TuneNote melody[] = {
+        {0, 0.5, 72},  {0.5, 1, 77},  {1.5, 0.5, 76},  {2, 1, 74},  {3, 1, 72}, // C F E D C
+        {4, 0.5, 70},  {4.5, 1, 74},  {5.5, 0.5, 72},  {6, 2, 70},              // Bb D C Bb
+        {8, 0.5, 72},  {8.5, 1, 76},  {9.5, 0.5, 79},  {10, 2, 76},             // C E G E
+        {12, 0.5, 77}, {12.5, 1, 81}, {13.5, 0.5, 79}, {14, 2, 77},             // F A G F
+        {16, 0.5, 74}, {16.5, 1, 77}, {17.5, 0.5, 74}, {18, 2, 70},             // D F D Bb
+        {20, 1, 72},   {21, 1, 76},   {22, 1, 79},     {23, 1, 76},             // C E G E
+    };
+    for (const auto& n : melody)
+        mallet(s, n.beat * beat, n.beats * beat * 0.8, n.midi, 0.3);
+    constexpr TuneChord chords[] = {
+        {0, 4, 41, 48},  {4, 4, 46, 53},  {8, 4, 48, 55},
+        {12, 4, 41, 48}, {16, 4, 46, 53}, {20, 4, 48, 55},
+    };
+    for (const auto& c : chords)
+        tuneBass(s, beat, c, true);
+    softBeat(s, beat, beats, 0x706f6f6cu);
+    normalise(s, kMusicPeak);
+    return s;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The props: the toy stall's balloon and bubble wand, the goal's net
 
@@ -997,6 +1131,8 @@ constexpr Sound kSounds[] = {
     {"sparkle", sparkle},
     {"ice_cream", iceCream},
     {"music_park", musicPark},
+    {"music_menu", musicMenu},
+    {"music_pool", musicPool},
     {"balloon_squeak", balloonSqueak},
     {"wand_dip", wandDip},
     {"bubble_fizz", bubbleFizz},
