@@ -410,6 +410,20 @@ Samples lampOn() {
     return finishOneShot(s);
 }
 
+// The first `loop` samples of `bed`, its tail past the loop crossfaded (equal power) into the
+// start, so that the loop has no seam.
+Samples seamless(const Samples& bed, int loop, int overlap) {
+    Samples s(static_cast<std::size_t>(loop), 0.0);
+    for (int i = 0; i < loop; ++i)
+        s[static_cast<std::size_t>(i)] = bed[static_cast<std::size_t>(i)];
+    for (int i = 0; i < overlap; ++i) {
+        const double x = static_cast<double>(i) / overlap;
+        s[static_cast<std::size_t>(i)] =
+            bed[static_cast<std::size_t>(i)] * std::sin(0.5 * kPi * x) +
+            bed[static_cast<std::size_t>(loop + i)] * std::cos(0.5 * kPi * x);
+    }
+    return s;
+}
 Samples fountainLoop() {
     constexpr double length = 2.0;
     constexpr double fade = 0.25;
@@ -426,15 +440,7 @@ Samples fountainLoop() {
         [](double t) {
             return 0.22 * (1.0 + 0.25 * std::sin(kPi * t) + 0.15 * std::sin(3.0 * kPi * t + 1.0));
         });
-    Samples s(static_cast<std::size_t>(loop), 0.0);
-    for (int i = 0; i < loop; ++i)
-        s[static_cast<std::size_t>(i)] = bed[static_cast<std::size_t>(i)];
-    for (int i = 0; i < overlap; ++i) {
-        const double x = static_cast<double>(i) / overlap;
-        s[static_cast<std::size_t>(i)] =
-            bed[static_cast<std::size_t>(i)] * std::sin(0.5 * kPi * x) +
-            bed[static_cast<std::size_t>(loop + i)] * std::cos(0.5 * kPi * x);
-    }
+    Samples s = seamless(bed, loop, overlap);
 
     // Bubbles: short sine chirps rising in pitch, wrapped around the loop.
     Noise random(82);
@@ -836,15 +842,7 @@ Samples bubbleFizz() {
         bed, 0.0, length + fade, 131, 1.1, true,
         [](double t) { return 2600.0 + 500.0 * std::sin(2.0 * kPi * t); },
         [](double t) { return 0.1 * (1.0 + 0.3 * std::sin(kPi * t)); });
-    Samples s(static_cast<std::size_t>(loop), 0.0);
-    for (int i = 0; i < loop; ++i)
-        s[static_cast<std::size_t>(i)] = bed[static_cast<std::size_t>(i)];
-    for (int i = 0; i < overlap; ++i) {
-        const double x = static_cast<double>(i) / overlap;
-        s[static_cast<std::size_t>(i)] =
-            bed[static_cast<std::size_t>(i)] * std::sin(0.5 * kPi * x) +
-            bed[static_cast<std::size_t>(loop + i)] * std::cos(0.5 * kPi * x);
-    }
+    Samples s = seamless(bed, loop, overlap);
 
     // Bubbles: quick high chirps, a few of them lower and fuller, wrapped around the loop.
     Noise random(132);
@@ -1008,15 +1006,7 @@ Samples showerLoop() {
         bed, 0.0, length + fade, 161, 0.9, true,
         [](double t) { return 1700.0 + 300.0 * std::sin(kPi * t); },
         [](double t) { return 0.2 * (1.0 + 0.2 * std::sin(2.0 * kPi * t)); });
-    Samples s(static_cast<std::size_t>(loop), 0.0);
-    for (int i = 0; i < loop; ++i)
-        s[static_cast<std::size_t>(i)] = bed[static_cast<std::size_t>(i)];
-    for (int i = 0; i < overlap; ++i) {
-        const double x = static_cast<double>(i) / overlap;
-        s[static_cast<std::size_t>(i)] =
-            bed[static_cast<std::size_t>(i)] * std::sin(0.5 * kPi * x) +
-            bed[static_cast<std::size_t>(loop + i)] * std::cos(0.5 * kPi * x);
-    }
+    Samples s = seamless(bed, loop, overlap);
     Noise random(162);
     for (int i = 0; i < 50; ++i) {
         Note drop;
