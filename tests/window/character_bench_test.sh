@@ -18,14 +18,6 @@ need jq jq
 rm -rf "$work"
 mkdir -p "$work"
 
-fail() {
-    echo "FAIL: $*"
-    for f in window.txt window/log.txt; do
-        [ -f "$work/$f" ] && { echo "--- $f"; tail -40 "$work/$f"; }
-    done
-    exit 1
-}
-
 # headless NAME SCRIPT_LINES...: plays the lines as a replay headless, trace in $work/NAME.
 headless() {
     local name=$1

@@ -14,14 +14,6 @@ need jq jq
 rm -rf "$work"
 mkdir -p "$work"
 
-fail() {
-    echo "FAIL: $*"
-    for f in window.txt window/log.txt; do
-        [ -f "$work/$f" ] && { echo "--- $f"; tail -40 "$work/$f"; }
-    done
-    exit 1
-}
-
 # until_in FILE PATTERN SECONDS: waits for a line of the window's trace FILE matching PATTERN.
 until_in() {
     for _ in $(seq $(($3 * 10))); do

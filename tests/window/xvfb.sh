@@ -20,6 +20,15 @@ trap cleanup EXIT
 
 # start_xvfb WORK_DIR: a server on a display number it picks itself (so that tests running at
 # once never share one), DISPLAY set to it.
+# fail WHY...: the test fails, showing the end of the window's output and log in $work.
+fail() {
+    echo "FAIL: $*"
+    for f in window.txt window/log.txt; do
+        [ -f "$work/$f" ] && { echo "--- $f"; tail -40 "$work/$f"; }
+    done
+    exit 1
+}
+
 start_xvfb() {
     need Xvfb xvfb
     local work=$1
