@@ -72,6 +72,10 @@ bool Session::start(const std::string& scene) {
     return world_->module<engine::SceneManager>().loadSceneNow(scene);
 }
 
+bool Session::quitRequested() {
+    return world_->module<engine::Device>().quitRequested();
+}
+
 void Session::frame() {
     world_->step(frameTime_);
 }

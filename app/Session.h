@@ -26,6 +26,8 @@ public:
     bool ready() const { return ready_; }
 
     bool start(const std::string& scene);
+    // The game asked to leave (through the device service).
+    bool quitRequested();
     void frame();
     float frameTime() const { return frameTime_; }
     void setFrameTime(float dt) { frameTime_ = dt; }

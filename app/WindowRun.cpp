@@ -99,6 +99,10 @@ int runWindow(Session& session) {
         session.frame();
         window.present(world);
         played += dt;
+        if (session.quitRequested()) {
+            world.quit();
+            break;
+        }
         if (options.seconds && played >= *options.seconds) break;
         const auto now = Clock::now();
         dt = std::clamp(std::chrono::duration<float>(now - last).count(), 0.0f, kLongestFrame);

@@ -56,8 +56,13 @@ int playHeadless(Session& session, const Options& options, Trace* trace,
     if (!session.start(session.firstScene())) return 2;
     const double seconds = options.seconds.value_or(5.0);
     const auto frames = static_cast<long>(std::llround(seconds / session.frameTime()));
-    for (long i = 0; i < frames; ++i)
+    long played = 0;
+    // The game may leave before the time is up (the exit popup's yes): the run ends there, well.
+    while (played < frames && !session.quitRequested()) {
         session.frame();
+        ++played;
+    }
+    if (session.quitRequested()) session.world().quit();
     int status = 0;
     if (!screenshot.empty() && !session.screenshot(screenshot)) status = 1;
     if (trace) {
@@ -65,8 +70,9 @@ int playHeadless(Session& session, const Options& options, Trace* trace,
                       session.adsLines());
         trace->writeJson("state.json", stateDump(session.world(), session.dumpSources()));
     }
-    std::printf("parkplay: played \"%s\" for %ld frames\n", session.world().scene().name().c_str(),
-                frames);
+    std::printf("parkplay: played \"%s\" for %ld frames%s\n",
+                session.world().scene().name().c_str(), played,
+                session.quitRequested() ? " (the game quit)" : "");
     return status;
 }
 
