@@ -51,8 +51,8 @@ start_xvfb() {
 # wait_for_window OUTPUT_FILE: sets `wid` to the window of the program started as `app`.
 wait_for_window() {
     wid=""
-    # Up to 30 s: a sanitizer build on a busy machine starts slowly.
-    for _ in $(seq 300); do
+    # Up to 60 s: a sanitizer build on a busy machine starts slowly.
+    for _ in $(seq 600); do
         wid=$(xdotool search --name '^parkplay$' 2>/dev/null | head -1)
         [ -n "$wid" ] || wid=$(xdotool search --pid "$app" 2>/dev/null | head -1)
         [ -n "$wid" ] && return 0
