@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace park::app {
 
@@ -22,6 +23,17 @@ struct Options {
     bool fullscreen = false;
     std::string logLevel = "info";
     bool validate = false;
+
+    // A headless run of `content` keeping its data in `dataDir`, logging errors only: how tests
+    // and benchmarks run the game.
+    static Options quietHeadless(std::string content, std::string dataDir) {
+        Options o;
+        o.headless = true;
+        o.content = std::move(content);
+        o.dataDir = std::move(dataDir);
+        o.logLevel = "error";
+        return o;
+    }
 };
 
 // Reads the command line. An unusable one prints why and gives the exit status (2), a help

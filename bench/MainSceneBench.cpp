@@ -29,11 +29,8 @@ struct LoadedMainScene {
 
     LoadedMainScene() {
         log::setConsoleQuiet(true);
-        park::app::Options options;
-        options.headless = true;
-        options.content = PARKPLAY_SOURCE_CONTENT;
-        options.dataDir = data.path().string();
-        options.logLevel = "error";
+        auto options =
+            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data.path().string());
         session = std::make_unique<park::app::Session>(options);
         auto source = std::make_unique<ScriptedInput>();
         input = source.get();

@@ -31,11 +31,8 @@ struct ParkSquare {
 
     ParkSquare() {
         log::setConsoleQuiet(true);
-        park::app::Options options;
-        options.headless = true;
-        options.content = PARKPLAY_SOURCE_CONTENT;
-        options.dataDir = data.path().string();
-        options.logLevel = "error";
+        auto options =
+            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data.path().string());
         session = std::make_unique<park::app::Session>(options);
         if (!session->ready() || !session->start("Main Scene")) return;
         for (int i = 0; i < 90; ++i)

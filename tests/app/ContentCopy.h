@@ -41,11 +41,7 @@ struct Validation {
 
 inline Validation validate(const std::string& content) {
     engine::harness::TempFolder data;
-    park::app::Options options;
-    options.headless = true;
-    options.content = content;
-    options.dataDir = data.path().string();
-    options.logLevel = "error";
+    auto options = park::app::Options::quietHeadless(content, data.path().string());
     park::app::Session session(options);
     Validation v;
     v.status = session.validate();

@@ -25,11 +25,8 @@ struct ParkSquareSession {
 
     explicit ParkSquareSession(const std::optional<std::string>& record = std::nullopt) {
         if (record) engine::writeFileAtomic(recordFile(), *record);
-        park::app::Options options;
-        options.headless = true;
-        options.content = PARKPLAY_SOURCE_CONTENT;
-        options.dataDir = data.path().string();
-        options.logLevel = "error";
+        auto options =
+            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data.path().string());
         session = std::make_unique<park::app::Session>(options);
         started = session->ready() && session->start(kScene);
     }

@@ -46,11 +46,8 @@ struct Cast {
 class MainSceneCastTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        park::app::Options options;
-        options.headless = true;
-        options.content = PARKPLAY_SOURCE_CONTENT;
-        options.dataDir = data_.path().string();
-        options.logLevel = "error";
+        auto options =
+            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data_.path().string());
         session_ = std::make_unique<park::app::Session>(options);
         ASSERT_TRUE(session_->ready());
         ASSERT_TRUE(session_->start("Main Scene"));

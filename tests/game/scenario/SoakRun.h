@@ -96,11 +96,7 @@ inline bool binnable(const std::string& name) {
 class SoakRun {
 public:
     explicit SoakRun(const char* content = PARKPLAY_SOURCE_CONTENT) {
-        park::app::Options options;
-        options.headless = true;
-        options.content = content;
-        options.dataDir = data_.path().string();
-        options.logLevel = "error";
+        auto options = park::app::Options::quietHeadless(content, data_.path().string());
         options.seed = 2024;
         session_ = std::make_unique<park::app::Session>(options);
         auto source = std::make_unique<ScriptedInput>();
