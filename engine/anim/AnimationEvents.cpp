@@ -77,13 +77,14 @@ bool AnimationEvents::isRegistered(std::string_view method) {
     return table().find(method) != table().end();
 }
 
-bool AnimationEvents::call(SceneObject& target, std::string_view method) {
+bool AnimationEvents::call(SceneObject& target, std::string_view method,
+                           const AnimationEventArgument& argument) {
     const auto found = table().find(method);
     if (found == table().end()) return false;
     bool taken = false;
     forEachTaker(target, found->second, [&](Component& c, const Handler& h) {
         taken = true;
-        target.world().invoke(c, "button action", [&] { h.call(c, AnimationEventArgument{}); });
+        target.world().invoke(c, "button action", [&] { h.call(c, argument); });
     });
     return taken;
 }

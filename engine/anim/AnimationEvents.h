@@ -64,9 +64,10 @@ public:
     }
 
     static bool isRegistered(std::string_view method);
-    // Calls `method` without an argument on the components of `target` that registered it (a
-    // button's authored action); false when none takes it.
-    static bool call(SceneObject& target, std::string_view method);
+    // Calls `method` on the components of `target` that registered it (a button's authored
+    // action), with `argument` for a method that takes one; false when none takes it.
+    static bool call(SceneObject& target, std::string_view method,
+                     const AnimationEventArgument& argument = {});
     // Calls the event's method on the components of `target`. A method nobody registered, one
     // that no component of the target takes, or an argument of the wrong kind is logged once
     // per clip and method (until statics::resetAll) and skipped.

@@ -18,7 +18,7 @@ void ButtonAction::clicked() {
         log::error("button \"{}\": its action \"{}\" has no target", object().path(), method);
         return;
     }
-    if (!AnimationEvents::call(*to, method))
+    if (!AnimationEvents::call(*to, method, argument))
         log::error("button \"{}\": no component of \"{}\" takes \"{}\"", object().path(),
                    to->path(), method);
 }

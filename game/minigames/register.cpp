@@ -1,11 +1,23 @@
 #include "game/register.h"
+
+#include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/carousel/MiniGameSelection.h"
 
 namespace park {
 
 // The folder of the mini-game carousel and the games, one folder each.
 void registerMinigames() {
-    // Types are added here as the folder gets them: engine::Registry::add<T>();
+    using engine::AnimationEvents;
+    using M = MiniGameSelection;
+    engine::Registry::add<M>();
+
+    // Button actions that scenes bind by name (the number is the button's argument).
+    AnimationEvents::add<M>("NextBackBtnClicked", &M::NextBackBtnClicked);
+    AnimationEvents::add<M>("ActivatePanel", &M::ActivatePanel);
+    AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
+    AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
+    AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
 }
 
 } // namespace park
