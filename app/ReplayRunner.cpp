@@ -195,6 +195,9 @@ void ReplayRunner::execute(const ReplayCommand& c) {
         frames(1);
         input_->backUp();
         frames(1);
+    } else if (v == "ad") {
+        if (!session_.closeAd())
+            throw Stop{2, fmt::format("line {}: no full-screen ad is showing to close", c.line)};
     } else if (v == "screenshot") {
         if (!session_.screenshot((trace_->folder() / c.texts[0]).string()))
             throw Stop{2, fmt::format("line {}: the screenshot {} could not be written", c.line,

@@ -353,6 +353,9 @@ void parseLine(Reader& r, ReplayCommand& c, Progress& p, bool settingsOver) {
     } else if (v == "key") {
         if (r.word("the key") != "back") throw Failure{"the only key is \"back\""};
         frames(2);
+    } else if (v == "ad") {
+        if (r.word("what to do with the ad") != "close")
+            throw Failure{"the only thing to do with an ad is \"close\""};
     } else if (v == "screenshot" || v == "dump") {
         const std::string file = r.done() ? "" : r.peek().text;
         r.word("the file name");

@@ -17,7 +17,7 @@ struct Target {
 
 struct ReplayCommand {
     int line = 0;
-    std::string verb; // screen fps seed offline online start wait frames down move up cancel
+    std::string verb; // screen fps seed offline online start wait frames down move up cancel ad
                       // tap drag key screenshot dump expect
     int finger = 0;
     std::vector<double> numbers;

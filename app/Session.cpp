@@ -126,6 +126,13 @@ void Session::setOnline(bool online) {
     world_->module<engine::Device>().setOffline(!online);
 }
 
+bool Session::closeAd() {
+    auto& overlay = world_->module<engine::ads::AdServices>().overlay();
+    if (!overlay.isShowing()) return false;
+    overlay.close();
+    return true;
+}
+
 std::vector<engine::Json> Session::analyticsLines() const {
     std::vector<engine::Json> out;
     for (const auto& e : analytics_->events())

@@ -43,6 +43,8 @@ public:
     std::optional<int> pref(const std::string& key);
     bool eventSent(const std::string& name, const std::string& key, const std::string& value);
     void setOnline(bool online);
+    // The close control of the full-screen ad on screen; false when none is up.
+    bool closeAd();
     bool screenshot(const std::string& path);
 
     // Everything the services recorded, for the trace.

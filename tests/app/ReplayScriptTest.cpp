@@ -37,6 +37,7 @@ finger 1 up
 tap "Cup"   # the cup on the shelf
 drag "Cup" to world 3 0 over 1
 key back
+ad close
 screenshot shot.png
 dump middle.json
 expect position "Cup" 3 0 tolerance 0.05
@@ -45,7 +46,7 @@ expect field "Cup" "Interactable" "isAllowToDrag" true
 expect event "Game Play" "Scene" " Main Scene "
 )");
     ASSERT_FALSE(s.error) << s.error->text();
-    ASSERT_EQ(s.commands.size(), 22u);
+    ASSERT_EQ(s.commands.size(), 23u);
     EXPECT_EQ(s.commands[3].texts[0], "Main Scene");
     const auto& move = s.commands[8];
     EXPECT_EQ(move.target.kind, Target::Kind::World);
@@ -57,9 +58,10 @@ expect event "Game Play" "Scene" " Main Scene "
     const auto& drag = s.commands[14];
     EXPECT_EQ(drag.target.path, "Cup");
     EXPECT_EQ(drag.target2.kind, Target::Kind::World);
-    EXPECT_EQ(s.commands[18].form, "position");
-    EXPECT_EQ(s.commands[21].words[2], " Main Scene ");
-    EXPECT_EQ(s.commands[21].line, 23);
+    EXPECT_EQ(s.commands[16].verb, "ad");
+    EXPECT_EQ(s.commands[19].form, "position");
+    EXPECT_EQ(s.commands[22].words[2], " Main Scene ");
+    EXPECT_EQ(s.commands[22].line, 24);
 }
 
 TEST(ReplayScriptTest, AnUnusableLineIsNamed) {
@@ -79,6 +81,8 @@ TEST(ReplayScriptTest, AnUnusableLineIsNamed) {
         {"tap 1 2 3\n", 1, "unexpected \"3\""},
         {"screenshot ../x.png\n", 1, "not a plain file name"},
         {"frames -1\n", 1, "whole number"},
+        {"ad skip\n", 1, "the only thing to do with an ad is \"close\""},
+        {"ad close now\n", 1, "unexpected \"now\""},
     };
     for (const auto& c : cases) {
         const auto s = ReplayScript::parse(c.script);

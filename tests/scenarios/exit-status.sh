@@ -25,6 +25,7 @@ check 2 "line 2: the script plays more than 3600 seconds" $'fps 60\nframes 10000
 check 2 "line 1: the frames per second are at most 1000" 'fps 1000000000'
 check 2 "line 1: \"log.txt\" is a file of the trace itself" 'screenshot "log.txt"'
 check 2 "line 1: a file name cannot hold a control character" $'dump "a\x01b"'
+check 2 "line 2: no full-screen ad is showing to close" $'frames 1\nad close'
 # Without a trace folder a screenshot would go nowhere.
 check 2 "line 2: \"screenshot\" writes into the trace folder" $'frames 1\nscreenshot a.png'
 
