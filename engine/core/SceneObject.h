@@ -102,6 +102,16 @@ namespace detail {
 template <class T>
 concept DeclaresComponent = std::is_same_v<decltype(&T::typeInfo), const TypeInfo& (T::*)() const>;
 void attachComponent(SceneObject& object, Component& component);
+
+// `c` as a T, or null. A type that declares itself is told by its type information (a few
+// pointer compares); others, such as interfaces, by dynamic_cast.
+template <class T>
+T* as(Component* c) {
+    if constexpr (DeclaresComponent<T>)
+        return c->typeInfo().isA(typeInfoOf<T>()) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 } // namespace detail
 
 template <class T, class... A>
@@ -119,7 +129,7 @@ template <class T>
 T* SceneObject::getComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::as<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -128,7 +138,7 @@ std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::as<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -145,12 +155,16 @@ T* SceneObject::getComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* own : getComponents<T>())
-        out.push_back(own);
-    for (int i = 0; i < transform_->childCount(); ++i)
-        for (T* found : transform_->child(i)->object().getComponentsInChildren<T>(includeInactive))
-            out.push_back(found);
+    // Depth first into one list, own components before the children's.
+    const auto collect = [&](const auto& self, const SceneObject& o) -> void {
+        if (!includeInactive && !o.activeInHierarchy_) return;
+        for (const auto& c : o.components_)
+            if (!c->destroyed_)
+                if (auto* t = detail::as<T>(c.get())) out.push_back(t);
+        for (int i = 0; i < o.transform_->childCount(); ++i)
+            self(self, o.transform_->child(i)->object());
+    };
+    collect(collect, *this);
     return out;
 }
 
