@@ -246,7 +246,7 @@ def popups():
 
 
 def wallet():
-    return obj("Coins Panel", [-330, 440], [
+    return obj("Coins Panel", [-330, 425], [
         rect(340, 120), image("coins_panel", raycast=False),
         {"type": "CoinSystem", "coinsText": "@/Canvas/Coins Panel/Coins Text",
          "custumAnimationText": "@/Canvas/Coins Panel/Coins Label"},
@@ -313,7 +313,7 @@ def coin_ui():
     return [
         wallet(),
         video_button(),
-        button("Games Button", "games_button", [-740, 300], 170, HOST, "OpenMiniGameSelection"),
+        button("Games Button", "games_button", [-720, 300], 170, HOST, "OpenMiniGameSelection"),
         obj("Carousel Sounds", None, [{"type": "AudioSource"}]),
         stars(),
         popups(),
