@@ -37,7 +37,7 @@ GAMES = [("Burger", "game_burger", 1), ("Avoid Bomb", "game_bomb", 2),
          ("Colour Match", "game_colour", 3), ("Match Card", "game_cards", 6)]
 # Slot 0 is the centre, in front; next brings the icon on the right (slot 3) into the centre,
 # so slot 1 is on the left and slot 2 behind the centre, peeking over it.
-SLOTS = [[0, -60], [-360, -10], [0, 110], [360, -10]]
+SLOTS = [[0, -90], [-360, -30], [0, 125], [360, -30]]
 SLOT_SCALE = {0: 1.5, 2: 1.0}  # the others 1.2
 ICON_SIZE = 220
 # The open panel is drawn at a y scale of 0.8 (the component's); the root's 1.25 brings it back
