@@ -1099,6 +1099,51 @@ bool writeWav(const std::filesystem::path& path, const Samples& s) {
     return static_cast<bool>(out);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The mini-game carousel
+
+// The carousel turning one place: two light wooden ticks over a short swish.
+Samples carouselTurn() {
+    constexpr double length = 0.36;
+    Samples s = silence(length);
+    noiseBurst(
+        s, 0.0, 0.3, 151, 0.7, true, [](double t) { return 700.0 + 1400.0 * t; },
+        [](double t) {
+            const double w = std::sin(kPi * t / 0.3);
+            return 0.45 * w * w;
+        });
+    knock(s, 0.02, 980.0, 0.8, 157);
+    knock(s, 0.11, 1180.0, 0.6, 163);
+    return finishOneShot(s);
+}
+
+// The four notes of a major chord, one after another, as soft bells: up when the carousel
+// opens, down when it closes.
+Samples chimeRun(const int (&notes)[4], double gain, std::uint32_t seed, bool rising) {
+    constexpr double length = 0.85;
+    Samples s = silence(length);
+    for (int i = 0; i < 4; ++i)
+        bell(s, 0.07 * i, noteHz(notes[i]), gain * (1.0 - 0.08 * i), 0.16);
+    noiseBurst(
+        s, 0.0, 0.4, seed, 0.7, true,
+        [rising](double t) { return rising ? 600.0 + 2400.0 * t : 1600.0 - 2000.0 * t; },
+        [](double t) {
+            const double w = std::sin(kPi * t / 0.4);
+            return 0.35 * w * w;
+        });
+    return finishOneShot(s);
+}
+
+Samples carouselOpen() {
+    constexpr int notes[4] = {72, 76, 79, 84}; // C5 E5 G5 C6
+    return chimeRun(notes, 0.55, 167, true);
+}
+
+Samples carouselClose() {
+    constexpr int notes[4] = {84, 79, 76, 72};
+    return chimeRun(notes, 0.45, 173, false);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1135,6 +1180,10 @@ constexpr Sound kSounds[] = {
     {"shower_loop", showerLoop},
     {"door_open", doorOpen},
     {"door_close", doorClose},
+    // The mini-game carousel.
+    {"carousel_turn", carouselTurn},
+    {"carousel_open", carouselOpen},
+    {"carousel_close", carouselClose},
 };
 
 } // namespace
