@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace park {
 
@@ -75,6 +76,7 @@ private:
     void continueTappedLoad();
 
     int miniGameIndex_ = -1;
+    engine::tween::Handle panelTween_;
 };
 
 } // namespace park

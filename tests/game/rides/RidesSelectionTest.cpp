@@ -1,0 +1,64 @@
+#include <string>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneManager.h"
+#include "game/rides/RidesSelection.h"
+#include "game/shell/LoadingScene.h"
+#include "tests/game/rides/RidesFixture.h"
+
+using namespace parktest;
+using park::LoadingScene;
+
+namespace {
+
+struct RidesMenuTest : RidesTest {
+    SceneManager& scenes = tw->module<SceneManager>();
+
+    RidesMenuTest() {
+        scenes.setBuildList({"Main Menu", "LoadingScene", "Rides Menu"}, "Main Menu");
+    }
+
+    // A building at (2, 0), pressed and released where the finger went down or elsewhere.
+    void pressAndRelease(vec2 releaseAt) {
+        tw.touchDown(0, px({2, 0}));
+        tw.frame();
+        tw.touchMove(0, px(releaseAt));
+        tw.frame();
+        tw.touchUp(0, px(releaseAt));
+        tw.frame();
+    }
+    int lines(std::string_view text) {
+        int n = 0;
+        for (const auto& l : tw.logs().lines())
+            n += l.text == text;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(RidesMenuTest, EachBuildingOpensItsRideOnRelease) {
+    const struct {
+        const char* building;
+        int scene; // -1: none
+        int tickets;
+    } cases[] = {{"FerrisWheel", 1, 0},   {"Chair Swing", 0, 0},     {"Merrygo Round", 6, 0},
+                 {"Pirate Boat", 7, 0},   {"Roller Coaster", 10, 0}, {"Tickets Booth", -1, 1},
+                 {"Ferris Wheel", -1, 0}, {"Kiosk", -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.building);
+        LoadingScene::SceneNumber = -1;
+        SceneObject& building = placeAt(tw, c.building, {2, 0});
+        building.addComponent<BoxCollider>().setSize({2, 2});
+        building.addComponent<park::RidesSelection>();
+        tw.frame();
+        // Lifted off the building: the release still belongs to it.
+        pressAndRelease({6, 3});
+        EXPECT_EQ(LoadingScene::SceneNumber, c.scene);
+        EXPECT_EQ(scenes.requestedScene(), c.scene >= 0 ? "LoadingScene" : "");
+        EXPECT_EQ(lines("Tickets"), c.tickets);
+        tw->destroyNow(&building);
+        tw.frames(3);
+        tw.logs().clear();
+    }
+}
