@@ -24,7 +24,7 @@
 namespace parktest {
 
 // The wallet and its popups: the game's types in a world whose preferences live in the test world's
-// data folder, and the sounds the popups play. Helpers build the coin corner of a scene as the
+// data folder, and the scene's sound manager. Helpers build the coin corner of a scene as the
 // scenes have it; analytics go to memory. One at a time: tables of cases make one per case.
 struct Economy : GameWorld, SoundsKit {
     Device& device = tw->module<Device>();
