@@ -167,10 +167,12 @@ void MiniGameSelection::rememberCurrentScene() {
     // By name, not by build-list position: a list still missing scenes keeps the same answer.
     if (const auto number = returnNumberOf(engine::SceneManager::get().activeSceneName())) {
         backSceneLoadingIndex = *number;
-        return;
+    } else {
+        engine::log::error("No Case Match");
+        backSceneLoadingIndex = 0;
     }
-    engine::log::error("No Case Match");
-    backSceneLoadingIndex = 0;
+    // Traces and replays see the return point here.
+    engine::log::info("mini-games return to scene number {}", backSceneLoadingIndex);
 }
 
 void MiniGameSelection::play(const std::string& clip) {

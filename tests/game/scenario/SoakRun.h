@@ -30,6 +30,7 @@
 #include "engine/testing/TempFolder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonAction.h"
 #include "engine/ui/UiRect.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/characters/CharacterManager.h"
@@ -117,7 +118,8 @@ public:
     }
 
     // A soak plays one scene: the ways out of it (buildings, back and home buttons, doors'
-    // way-through buttons) are closed; the doors themselves still open and close.
+    // way-through buttons, the games carousel) are closed; the doors themselves still open and
+    // close.
     void stayInScene() {
         World& w = session_->world();
         for (auto* b : w.findObjectsOfType<park::MainSceneSelection>())
@@ -128,6 +130,10 @@ public:
             if (auto* button = b->getComponent<ui::Button>()) button->interactable = false;
         for (auto* d : w.findObjectsOfType<park::DoorScripts>())
             if (auto* button = d->nextButton.get()) button->interactable = false;
+        // The carousel's games leave the scene: its opening button stays shut.
+        for (auto* a : w.findObjectsOfType<ui::ButtonAction>())
+            if (a->method == "OpenMiniGameSelection")
+                if (auto* button = a->getComponent<ui::Button>()) button->interactable = false;
     }
 
     void frames(int n) {
