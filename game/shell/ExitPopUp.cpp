@@ -5,6 +5,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneContract.h"
+#include "game/minigames/carousel/MiniGameSelection.h"
 
 namespace park {
 
@@ -18,6 +19,12 @@ bool shown(const engine::Ref<engine::SceneObject>& o) {
 void ExitPopUp::onStart() {
     if (engine::SceneObject* bg = ExitPopBg.get()) bg->setActive(false);
     if (engine::SceneObject* dim = blackTexture.get()) dim->setActive(false);
+}
+
+bool ExitPopUp::miniGameCarouselOpen() const {
+    for (const MiniGameSelection* m : world().findObjectsOfType<MiniGameSelection>())
+        if (!m->gamesIcon.empty()) return true;
+    return false;
 }
 
 void ExitPopUp::onUpdate() {

@@ -41,8 +41,8 @@ class ExitPopUp : public engine::Behaviour {
     }
 
 private:
-    // Whether a mini-game carousel is open in this scene; there is none in this build yet.
-    bool miniGameCarouselOpen() const { return false; }
+    // Whether a mini-game carousel is open in this scene (a tappable booth is no carousel).
+    bool miniGameCarouselOpen() const;
     void click();
     void setPopup(bool open);
 };

@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Image.h"
+#include "game/minigames/carousel/MiniGameSelection.h"
 #include "game/shell/ExitPopUp.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MoveLeft.h"
@@ -489,6 +490,23 @@ TEST(MenuTest, TheBackKeyDoesNothingWhileThePrivacyPageIsOpen) {
     m.page->setActive(false);
     m.holdBack(1);
     EXPECT_EQ(m.opened(), 1);
+}
+
+TEST(MenuTest, TheBackKeyDoesNothingWhileACarouselIsOpenButABoothDoesNotStopIt) {
+    Exit m;
+    SceneObject& booth = m.tw.object("Booth");
+    booth.addComponent<park::MiniGameSelection>(); // a tappable booth: no icons
+    m.holdBack(4);
+    EXPECT_EQ(m.opened(), 1);
+    m.exit->NoButton();
+
+    SceneObject& carousel = m.tw.object("Carousel");
+    carousel.addComponent<park::MiniGameSelection>().gamesIcon.push_back(&m.tw.object("Icon"));
+    m.holdBack(4);
+    EXPECT_EQ(m.opened(), 1) << "not while the carousel is open";
+    carousel.setActive(false);
+    m.holdBack(1);
+    EXPECT_EQ(m.opened(), 2) << "closed, the back key asks again";
 }
 
 TEST(MenuTest, BothButtonsOfTheExitPopupClickAndOnlyYesQuits) {
