@@ -2,10 +2,19 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/rides/ControllerPirateBoat.h"
+#include "game/rides/DoorControl.h"
+#include "game/rides/GoBackRidesMenu.h"
 #include "game/rides/GoToHalfViewPirateBoat.h"
+#include "game/rides/PictureCapture.h"
+#include "game/rides/RestRoomDoorControl.h"
 #include "game/rides/RidesSelection.h"
+#include "game/rides/RollerCoasterController.h"
+#include "game/rides/Slide.h"
+#include "game/rides/Slide2.h"
 #include "game/rides/SortinOrderMerryGoRound.h"
 #include "game/rides/SortingOrderChairSwing.h"
+#include "game/rides/SpeedController.h"
+#include "game/rides/TicketsBooth.h"
 
 namespace park {
 
@@ -34,6 +43,17 @@ void registerRides() {
     // The pirate boat.
     Registry::add<ControllerPirateBoat>();
     Registry::add<GoToHalfViewPirateBoat>();
+
+    // The roller coaster, the rides menu's booth and way back, and the park props.
+    Registry::add<RollerCoasterController>();
+    Registry::add<TicketsBooth>();
+    Registry::add<GoBackRidesMenu>();
+    Registry::add<SpeedController>();
+    Registry::add<Slide>();
+    Registry::add<Slide2>();
+    Registry::add<DoorControl>();
+    Registry::add<RestRoomDoorControl>();
+    Registry::add<PictureCapture>();
 }
 
 } // namespace park
