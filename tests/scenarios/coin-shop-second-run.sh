@@ -19,8 +19,7 @@ frames 3
 expect log "I Want Purchase This Item" 0
 expect scene "LoadingScene"
 wait 2
-expect log "scene number 7 (Pirate Boat) is not in this build; back to \"Coin Shop\""
-expect scene "Coin Shop"
+expect scene "Pirate Boat"
 REPLAY
 "$parkplay" --headless --replay "$first" --trace "$work/first" --data-dir "$work/data"
 "$parkplay" --headless --replay "$work/second.replay" --trace "$work/second" --data-dir "$work/data"
