@@ -79,7 +79,7 @@ def main():
         sprite("Background", "pirate_background", (0, 3.73), -100,
                note="The deck below, the sea and the sky above: both views on one picture."),
         obj("Floors", children=[
-            obj("Deck", (0, -3.4, 10), [{"type": "BoxCollider", "size": [19.2, 1.2], "offset": [0, -0.6]}],
+            obj("Deck", (0, -2.7, 10), [{"type": "BoxCollider", "size": [19.2, 1.2], "offset": [0, -0.6]}],
                 tag="Ground"),
         ], note="Where characters stand on the deck."),
         sprite("Boat", "pirate_boat", BOARDING, 100, [holder(k, x) for k, x in enumerate(SEAT_X)],

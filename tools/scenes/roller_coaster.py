@@ -173,7 +173,7 @@ def main():
             children=[character_button()]),
         sprite("Background", "coaster_background", (0, 0), -100),
         obj("Floors", children=[
-            obj("Lawn", (0, -3.0, 10), [{"type": "BoxCollider", "size": [19.2, 1.2], "offset": [0, -0.6]}],
+            obj("Lawn", (0, -2.6, 10), [{"type": "BoxCollider", "size": [19.2, 1.2], "offset": [0, -0.6]}],
                 tag="Ground"),
         ], note="Where characters stand on the lawn."),
         sprite("Track", "coaster_track", TRACK_AT, 5),
