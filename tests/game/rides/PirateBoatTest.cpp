@@ -166,23 +166,48 @@ TEST_F(PirateBoatTest, StopThenStartAgainRunsTheWholeStartAtTheNewSpeed) {
     EXPECT_FLOAT_EQ(tilt(*boat), tilt(*front));
 }
 
-TEST_F(PirateBoatTest, TheScenesNeedWhatTheSequencesReachByName) {
-    SceneObject& root = tw.object("Lonely");
-    root.setActive(false);
-    tw.object("Start", &root.transform()).addComponent<ControllerPirateBoat>();
-    tw.object("Way", &root.transform()).addComponent<park::GoToHalfViewPirateBoat>();
-    std::vector<std::string> lines;
-    for (const LoadIssue& i : checkContracts("Pirate Boat", {&root}))
-        lines.push_back(i.message);
-    const auto mentions = [&](const std::string& part) {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
+TEST_F(PirateBoatTest, TheScenesNeedWhatEachButtonReaches) {
+    const auto needs = [&](const std::string& role) {
+        SceneObject& root = tw.object("Lonely");
+        root.setActive(false);
+        SceneObject& o = tw.object(role, &root.transform());
+        if (role == "Way")
+            o.addComponent<park::GoToHalfViewPirateBoat>();
+        else
+            o.addComponent<ControllerPirateBoat>();
+        std::string all;
+        for (const LoadIssue& i : checkContracts("Pirate Boat", {&root}))
+            all += i.message + "\n";
+        tw->destroyNow(root);
+        return all;
     };
-    for (const char* part :
-         {"an object \"BackButton (1)\" with a Collider", "an object \"Boat\"",
-          "an object \"Canvas\"", "a ScreenFader", "a Soundsss", "a CharacterBarController",
-          "its setting \"speedBar\" set", "its setting \"door\" set",
-          "its setting \"character\" set", "a collider to be pressed on"})
-        EXPECT_TRUE(mentions(part)) << part;
+    const std::vector<std::string> ofStart = {"an object \"BackButton (1)\" with a Collider",
+                                              "an object \"Boat\"",
+                                              "an object \"Canvas\"",
+                                              "a ScreenFader",
+                                              "a CharacterBarController",
+                                              "its setting \"door\" set",
+                                              "its setting \"PS\" set"};
+    const struct {
+        const char* role;
+        std::vector<std::string> needed;
+        std::vector<std::string> notNeeded;
+    } cases[] = {
+        {"Start", ofStart, {}},
+        {"right", {"its setting \"speedBar\" set", "a Soundsss"}, ofStart},
+        {"Stop", {"its setting \"front\" set"}, ofStart},
+        {"Middle", {"its object named \"right\""}, ofStart},
+        {"Way",
+         {"an object \"BackButton (1)\" with a Collider", "an object \"Boat\"", "a ScreenFader",
+          "its setting \"character\" set"},
+         {"an object \"Canvas\""}},
+    };
+    for (const auto& c : cases) {
+        const std::string all = needs(c.role);
+        EXPECT_NE(all.find("a collider to be pressed on"), std::string::npos) << c.role;
+        for (const auto& n : c.needed)
+            EXPECT_NE(all.find(n), std::string::npos) << c.role << ": " << n << "\n" << all;
+        for (const auto& n : c.notNeeded)
+            EXPECT_EQ(all.find(n), std::string::npos) << c.role << ": " << n << "\n" << all;
+    }
 }
