@@ -69,6 +69,10 @@ engine::Routine ControllerPirateBoat::toRideView() {
     pirateboat::show(PS, true);
     pirateboat::fade(1);
     co_await engine::waitRealtime(pirateboat::fadeSeconds());
+    // The panel closed at the press slides the camera home for 0.8 s of game time; moved
+    // before that ends, the camera would be taken back to the boarding view.
+    if (pirateboat::cameraSliding(world()))
+        co_await engine::waitUntil([this] { return !pirateboat::cameraSliding(world()); });
     pirateboat::moveCamera(world(), pirateboat::kRideView);
     callLater(&ControllerPirateBoat::next, 1.0f);
 }

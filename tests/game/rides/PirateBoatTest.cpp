@@ -47,8 +47,8 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     door->openTheDoor();
     press(*left);
     const int before = clicks();
-    // The fade's wait is real time; the delayed steps are game time, here half as fast.
-    Time::setScale(0.5f);
+    // The fade's wait is real time; the delayed steps are game time, here twice as fast.
+    Time::setScale(2.0f);
     press(*start);
 
     EXPECT_TRUE(door->isClosed());
@@ -72,7 +72,7 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     expectAt(*boat, {0, 9.56f, 0}, 0.9f);
     EXPECT_FALSE(boat->enabled());
 
-    tw.seconds(1.9); // one game second after the camera moved
+    tw.seconds(0.4); // one game second after the camera moved
     EXPECT_FALSE(front->enabled());
     tw.seconds(0.2);
     for (const Animator* part : {boat, front}) {
@@ -84,13 +84,29 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     EXPECT_FALSE(touchable(backButton));
     EXPECT_EQ(audio().countPlays("hum"), 0);
 
-    tw.seconds(1.75); // one game second after the parts were placed
+    tw.seconds(0.3); // one game second after the parts were placed
     EXPECT_FALSE(touchable(backButton));
-    tw.seconds(0.2);
+    tw.seconds(0.1);
     EXPECT_TRUE(touchable(backButton));
     EXPECT_EQ(audio().countPlays("hum"), 1);
     EXPECT_GT(tilt(*boat), 1.0f);
     EXPECT_FLOAT_EQ(tilt(*boat), tilt(*front));
+    EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+}
+
+// Start closes the character panel, whose slide takes the camera home over 0.8 s of game
+// time; at half speed it outlasts the fade's wait, and the ride view waits for it.
+TEST_F(PirateBoatTest, ThePanelsClosingSlideDoesNotTakeTheRideViewBack) {
+    Time::setScale(0.5f);
+    press(*start);
+    tw.seconds(1.4);
+    EXPECT_EQ(cameraAt(), vec3(0, 0, -10));
+    tw.seconds(0.3); // the slide ends 1.6 s after the press
+    EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+    tw.seconds(5.0);
+    EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+    expectAt(*boat, {0.174f, 9.104f, 0}, 0.33f);
+    EXPECT_TRUE(touchable(backButton));
 }
 
 TEST_F(PirateBoatTest, StopFreezesTheSwingAndTheWayBackResetsItAndFreesTheRiders) {
