@@ -39,7 +39,7 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit, BarKit
     SceneObject* miniGame = nullptr;
     SceneObject* ps = nullptr;
     SceneObject* character = nullptr;
-    SceneObject* panel = nullptr;
+    SceneObject* panelButton = nullptr;
     BoxCollider* backButton = nullptr;
     // The riders and the two objects sharing a seat.
     Collider* rider0 = nullptr;
@@ -74,7 +74,7 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit, BarKit
         // The character panel; its button is the first child of "Canvas".
         addBar(2);
         SceneObject& canvas = *tw->find("Canvas");
-        panel = &canvas.transform().child(0)->object();
+        panelButton = &canvas.transform().child(0)->object();
         tw.object("Hint", &canvas.transform());
         ps = &tw.object("PS");
         ps->setActive(false);

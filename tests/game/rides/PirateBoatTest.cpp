@@ -58,7 +58,7 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     EXPECT_FALSE(touchable(rider3));
     EXPECT_TRUE(touchable(shared1a));
     EXPECT_TRUE(touchable(shared1b));
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(panelButton->activeSelf());
     EXPECT_TRUE(tw->find("Canvas/Hint"));
     EXPECT_FALSE(back->activeSelf());
     EXPECT_FALSE(miniGame->activeSelf());
@@ -97,12 +97,16 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
 // Start closes the character panel, whose slide takes the camera home over 0.8 s of game
 // time; at half speed it outlasts the fade's wait, and the ride view waits for it.
 TEST_F(PirateBoatTest, ThePanelsClosingSlideDoesNotTakeTheRideViewBack) {
+    panel->OpenPanel();
+    tw.seconds(1.0);
+    ASSERT_TRUE(panel->isCharacterPanelOpen);
     Time::setScale(0.5f);
     press(*start);
     tw.seconds(1.4);
-    EXPECT_EQ(cameraAt(), vec3(0, 0, -10));
+    EXPECT_LT(cameraAt().y, 1.0f); // still sliding home
     tw.seconds(0.3); // the slide ends 1.6 s after the press
     EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+    EXPECT_FALSE(panel->isCharacterPanelOpen);
     tw.seconds(5.0);
     EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
     expectAt(*boat, {0.174f, 9.104f, 0}, 0.33f);
@@ -154,7 +158,7 @@ TEST_F(PirateBoatTest, StopFreezesTheSwingAndTheWayBackResetsItAndFreesTheRiders
     EXPECT_TRUE(miniGame->activeSelf());
     // The gate stays locked and the panel hidden.
     EXPECT_TRUE(door->isClosed());
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(panelButton->activeSelf());
     EXPECT_EQ(audio().countPlays("hum"), 1);
 }
 
