@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/SceneContract.h"
+#include "tests/game/characters/CharactersFixture.h"
 #include "tests/game/rides/CoasterFixture.h"
 
 using namespace parktest;
@@ -193,4 +194,16 @@ TEST(CoasterContractTest, TheButtonsNameWhatTheyIndexInTheScene) {
         else
             EXPECT_NE(issues.find(c.issue), std::string::npos) << issues;
     }
+}
+
+TEST_F(CoasterTest, StartClosesTheCharacterPanel) {
+    BarKit bar(tw, *camera);
+    bar.addBar(2);
+    tw.frame();
+    bar.panel->OpenPanel();
+    tw.seconds(1.5);
+    ASSERT_TRUE(bar.panel->isCharacterPanelOpen);
+    meter->transform().find("Start")->object().getComponent<RollerCoasterController>()->onPress();
+    tw.seconds(1.5);
+    EXPECT_FALSE(bar.panel->isCharacterPanelOpen);
 }
