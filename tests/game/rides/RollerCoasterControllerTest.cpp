@@ -93,6 +93,7 @@ TEST_F(CoasterRunTest, StartLocksTheLevelsMovesTheLineThenRunsTheCoasterFromItsF
     EXPECT_TRUE(humPlaying());
     tw.seconds(1.0);
     EXPECT_GT(animator(1).normalizedTime(), 0.2f);
+    EXPECT_TRUE(humPlaying()) << "the ride music loops";
 }
 
 TEST_F(CoasterRunTest, StopHaltsAndHidesTheCoasterFreesTheLevelsAndBringsTheLineBack) {
