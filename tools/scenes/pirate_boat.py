@@ -73,8 +73,7 @@ def main():
                 {"type": "Button"}], active=False),
         ]),
         obj("Screen Fader", components=[{"type": "ScreenFader", "FadingTexture": "white",
-                                         "FadingSpeed": 1.0}],
-            # A second to cover, so that the view changes after the panel's closing slide.
+                                         "FadingSpeed": 0.8}],
             note="Covers the screen while the ride changes the view."),
         sprite("Background", "pirate_background", (0, 3.73), -100,
                note="The deck below, the sea and the sky above: both views on one picture."),
