@@ -38,6 +38,8 @@
 #include "game/characters/ShoeAttacher.h"
 #include "game/characters/Unfolded.h"
 #include "game/input/ItemMover.h"
+#include "game/rides/GoBackRidesMenu.h"
+#include "game/rides/RidesSelection.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
@@ -125,6 +127,10 @@ public:
         for (auto* b : w.findObjectsOfType<park::MainSceneSelection>())
             b->setEnabled(false);
         for (auto* b : w.findObjectsOfType<park::GoBackMainScene>())
+            b->setEnabled(false);
+        for (auto* b : w.findObjectsOfType<park::GoBackRidesMenu>())
+            b->setEnabled(false);
+        for (auto* b : w.findObjectsOfType<park::RidesSelection>())
             b->setEnabled(false);
         for (auto* b : w.findObjectsOfType<park::BacktoMainMenu>())
             if (auto* button = b->getComponent<ui::Button>()) button->interactable = false;
