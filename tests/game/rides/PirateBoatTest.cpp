@@ -104,7 +104,7 @@ TEST_F(PirateBoatTest, ThePanelsClosingSlideDoesNotTakeTheRideViewBack) {
     press(*start);
     tw.seconds(1.4);
     EXPECT_LT(cameraAt().y, 1.0f); // still sliding home
-    tw.seconds(0.3); // the slide ends 1.6 s after the press
+    tw.seconds(0.3);               // the slide ends 1.6 s after the press
     EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
     EXPECT_FALSE(panel->isCharacterPanelOpen);
     tw.seconds(5.0);
