@@ -150,6 +150,16 @@ TEST_F(SeatingOrderTest, AFullTurnOfEventsLeavesEverySeatWhereItStarted) {
         for (const Move& m : kHorseMoves)
             call(m.op);
     expectShifted({0, 0, 0});
+    tw->destroyNow(ride);
+
+    // A move behind fired again (a clip started over from a point before it) lowers once.
+    build<SortingOrderChairSwing>("Chair Swing Ride", 5);
+    call("changeOrder1");
+    call("changeOrder1");
+    expectShifted({0, 0, -1000, 0, 0});
+    for (const Move& m : kSwingMoves)
+        if (m.front >= 0) call(m.op);
+    expectShifted({0, 0, 0, 0, 0});
 }
 
 TEST_F(SeatingOrderTest, TheClipsEventsCallTheOperationsAsTheRideTurns) {
