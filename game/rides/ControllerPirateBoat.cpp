@@ -1,0 +1,112 @@
+#include "game/rides/ControllerPirateBoat.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneContract.h"
+#include "engine/tween/Tween.h"
+#include "game/characters/CharacterBarController.h"
+#include "game/rides/PirateBoatView.h"
+#include "game/shell/Navigation.h"
+
+namespace park {
+
+namespace {
+
+void setSwing(const engine::Ref<engine::Animator>& part, float speed, bool on) {
+    if (engine::Animator* animator = part.get()) {
+        if (on) animator->speed = speed;
+        animator->setEnabled(on);
+    }
+}
+
+} // namespace
+
+void ControllerPirateBoat::onCreate() {
+    resetStatics();
+}
+
+void ControllerPirateBoat::onUpdate() {
+    speedbar::State bar{a, speed};
+    speedbar::applySpeed(bar);
+    speed = bar.speed;
+}
+
+void ControllerPirateBoat::onPress() {
+    const std::string& role = object().name();
+    if (role == "right") moveBar(&speedbar::right);
+    if (role == "left") moveBar(&speedbar::left);
+    if (role == "Start") startRide();
+    if (role == "Stop") stopRide();
+}
+
+void ControllerPirateBoat::moveBar(bool (*move)(speedbar::State&)) {
+    speedbar::State bar{a, speed};
+    if (move(bar)) {
+        a = bar.a;
+        if (engine::Transform* knob = speedBar.get()) engine::tween::localMoveX(*knob, a, 0.2f);
+    }
+    navigation::playClick();
+}
+
+void ControllerPirateBoat::startRide() {
+    pirateboat::setBackButton(world(), false);
+    if (DoorScripts* gate = door.get()) gate->lockTheDoor();
+    navigation::playClick();
+    pirateboat::setRidersTouchable(world(), false);
+    if (engine::SceneObject* canvas = world().find("Canvas");
+        canvas && canvas->transform().childCount() > 0)
+        canvas->transform().child(0)->object().setActive(false);
+    if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
+    pirateboat::show(back, false);
+    pirateboat::show(miniGameBtn, false);
+    startRoutine(toRideView());
+}
+
+engine::Routine ControllerPirateBoat::toRideView() {
+    pirateboat::show(PS, true);
+    pirateboat::fade(1);
+    co_await engine::waitRealtime(pirateboat::fadeSeconds());
+    pirateboat::moveCamera(world(), pirateboat::kRideView);
+    callLater(&ControllerPirateBoat::next, 1.0f);
+}
+
+void ControllerPirateBoat::next() {
+    callLater(&ControllerPirateBoat::next1, 1.0f);
+    pirateboat::placeBoat(pirateBoat, pirateboat::kRidePlace, pirateboat::kRideScale);
+    pirateboat::placeBoat(front, pirateboat::kRidePlace, pirateboat::kRideScale);
+    pirateboat::fade(-1);
+    setSwing(pirateBoat, speed, true);
+    setSwing(front, speed, true);
+}
+
+void ControllerPirateBoat::next1() {
+    pirateboat::playMusic();
+    pirateboat::setBackButton(world(), true);
+}
+
+void ControllerPirateBoat::stopRide() {
+    navigation::playClick();
+    pirateboat::stopMusic();
+    setSwing(pirateBoat, speed, false);
+    setSwing(front, speed, false);
+}
+
+void ControllerPirateBoat::contract(const ControllerPirateBoat& self, engine::SceneContract& need) {
+    need.component<engine::Collider>("a collider to be pressed on");
+    const std::string& role = self.object().name();
+    need.require(role == "right" || role == "left" || role == "Start" || role == "Stop",
+                 "its object named \"right\", \"left\", \"Start\" or \"Stop\"");
+    need.set(self.speedBar, "speedBar");
+    need.set(self.pirateBoat, "pirateBoat");
+    need.set(self.front, "front");
+    need.set(self.back, "back");
+    need.set(self.miniGameBtn, "miniGameBtn");
+    need.set(self.door, "door");
+    need.set(self.PS, "PS");
+    if (engine::SceneObject* canvas = need.object("Canvas"))
+        need.children(*canvas, 1, "the boarding view's panel hidden at Start");
+    need.single<CharacterBarController>();
+    pirateboat::contract(need);
+}
+
+} // namespace park

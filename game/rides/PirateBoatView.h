@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class SceneContract;
+class World;
+} // namespace engine
+
+// What the pirate boat's Start and back sequences share: the scene objects they reach by
+// name, the two boat parts that always move together, the fade and the ride music.
+namespace park::pirateboat {
+
+// The boat's place and size in the boarding view and in the ride view.
+inline constexpr engine::vec3 kBoardingPlace{0.0f, 9.56f, 0.0f};
+inline constexpr float kBoardingScale = 0.9f;
+inline constexpr engine::vec3 kRidePlace{0.174f, 9.104f, 0.0f};
+inline constexpr float kRideScale = 0.33f;
+// The main camera's place in each view.
+inline constexpr engine::vec3 kBoardingView{0.0f, 0.0f, -10.0f};
+inline constexpr engine::vec3 kRideView{0.0f, 7.46f, -10.0f};
+inline constexpr int kSeatHolders = 4;
+
+// The collider of "BackButton (1)", which may not start the way back during a transition.
+void setBackButton(engine::World& world, bool on);
+// The colliders of the riders of "Boat": seats holding exactly one object have a rider.
+void setRidersTouchable(engine::World& world, bool on);
+void placeBoat(const engine::Ref<engine::Animator>& part, engine::vec3 place, float scale);
+void moveCamera(engine::World& world, engine::vec3 place);
+void show(const engine::Ref<engine::SceneObject>& o, bool on);
+// 1 covers the screen, -1 clears it.
+void fade(int direction);
+// How long callers wait for a fade, in real seconds.
+float fadeSeconds();
+void playMusic();
+void stopMusic();
+
+// The needs of both sequences of their scene.
+void contract(engine::SceneContract& need);
+
+} // namespace park::pirateboat

@@ -1,0 +1,151 @@
+#include <string>
+#include <vector>
+
+#include "tests/game/rides/CoasterFixture.h"
+
+using namespace parktest;
+using park::RollerCoasterController;
+
+namespace {
+
+constexpr vec3 kLineForward{2.35f, -4.01f, 0.0f};
+
+bool near(vec3 a, vec3 b) {
+    return glm::length(a - b) < 1e-4f;
+}
+
+struct CoasterRunTest : CoasterTest {
+    // Start pressed and the line arrived: the coaster runs, Stop not pressable yet.
+    void startAndArrive() {
+        press("Start");
+        tw.seconds(2.0);
+    }
+    bool humPlaying() {
+        const auto* v = lastVoiceOf("hum");
+        return v && audio().isVoicePlaying(v->id);
+    }
+};
+
+} // namespace
+
+TEST_F(CoasterTest, TheLevelButtonsStepThroughThreeLevelsAndOnlyClickAtTheEnds) {
+    const struct {
+        const char* button;
+        int level;
+    } steps[] = {{"left", 0}, {"right", 1}, {"right", 2}, {"right", 2},
+                 {"left", 1}, {"left", 0},  {"left", 0},  {"right", 1}};
+    int presses = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.button) + " to " + std::to_string(s.level));
+        press(s.button);
+        ++presses;
+        EXPECT_EQ(RollerCoasterController::i, s.level);
+        EXPECT_EQ(shownLevel(), s.level);
+        EXPECT_EQ(audio().countPlays("click"), presses);
+    }
+}
+
+TEST_F(CoasterTest, AButtonComingBackStartsAtTheFirstLevel) {
+    press("right");
+    press("right");
+    ASSERT_EQ(RollerCoasterController::i, 2);
+    meter->setActive(false);
+    meter->setActive(true);
+    EXPECT_EQ(RollerCoasterController::i, 0);
+}
+
+TEST_F(CoasterRunTest, StartLocksTheLevelsMovesTheLineThenRunsTheCoasterFromItsFirstPose) {
+    press("right");
+    press("Start");
+    EXPECT_EQ(audio().countPlays("click"), 2);
+    EXPECT_FALSE(collider("right").enabled());
+    EXPECT_FALSE(collider("left").enabled());
+    press("right"); // nothing to press on any more
+    EXPECT_EQ(RollerCoasterController::i, 1);
+    EXPECT_EQ(audio().countPlays("click"), 2);
+
+    tw.seconds(1.8);
+    EXPECT_FALSE(near(queue->transform().localPosition(), kLineForward));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(cars(k).activeSelf());
+        EXPECT_FALSE(animator(k).enabled());
+    }
+    tw.seconds(0.2);
+    EXPECT_TRUE(near(queue->transform().localPosition(), kLineForward));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(cars(k).activeSelf());
+        EXPECT_TRUE(animator(k).enabled());
+        EXPECT_LT(animator(k).normalizedTime(), 0.02f);
+    }
+    // Only the chosen level's coaster is on show.
+    EXPECT_EQ(shownLevel(), 1);
+
+    // Stop becomes pressable, and the music starts, 1.5 s after the line arrived.
+    tw.seconds(1.3);
+    press("Stop");
+    EXPECT_TRUE(animator(1).enabled());
+    EXPECT_EQ(audio().countPlays("hum"), 0);
+    tw.seconds(0.2);
+    EXPECT_TRUE(collider("Stop").enabled());
+    EXPECT_TRUE(humPlaying());
+    tw.seconds(1.0);
+    EXPECT_GT(animator(1).normalizedTime(), 0.2f);
+}
+
+TEST_F(CoasterRunTest, StopHaltsAndHidesTheCoasterFreesTheLevelsAndBringsTheLineBack) {
+    startAndArrive();
+    tw.seconds(2.0);
+    const vec3 at = coasters[0]->transform().position();
+    press("Stop");
+    EXPECT_FALSE(humPlaying());
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(cars(k).activeSelf());
+        EXPECT_FALSE(animator(k).enabled());
+    }
+    EXPECT_FALSE(collider("Stop").enabled());
+    EXPECT_TRUE(collider("right").enabled());
+    EXPECT_TRUE(collider("left").enabled());
+    tw.seconds(2.0);
+    EXPECT_TRUE(near(queue->transform().localPosition(), vec3(0.0f)));
+    EXPECT_TRUE(near(coasters[0]->transform().position(), at)); // frozen where it stopped
+    press("right");
+    EXPECT_EQ(shownLevel(), 1);
+}
+
+TEST_F(CoasterRunTest, StartingAgainRunsTheCoasterFromItsFirstPoseAgain) {
+    startAndArrive();
+    tw.seconds(3.0);
+    ASSERT_GT(coasters[0]->transform().position().x, 2.0f);
+    press("Start");
+    tw.seconds(2.0);
+    EXPECT_LT(coasters[0]->transform().position().x, 0.1f);
+    EXPECT_LT(animator(0).normalizedTime(), 0.02f);
+    tw.seconds(1.5);
+    EXPECT_TRUE(humPlaying());
+    EXPECT_TRUE(collider("Stop").enabled());
+}
+
+// Start again while riding keeps Stop pressable; a Stop then, on the line's way or just after
+// it arrived, must not be undone by that Start.
+TEST_F(CoasterRunTest, AStopDuringASecondStartStaysStopped) {
+    for (double stopAfter : {1.0, 2.5}) {
+        SCOPED_TRACE(stopAfter);
+        startAndArrive();
+        tw.seconds(2.0);
+        press("Start");
+        tw.seconds(stopAfter);
+        press("Stop");
+        tw.seconds(4.0);
+        EXPECT_FALSE(humPlaying());
+        EXPECT_FALSE(collider("Stop").enabled());
+        EXPECT_TRUE(collider("right").enabled());
+        EXPECT_TRUE(near(queue->transform().localPosition(), vec3(0.0f)));
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_FALSE(cars(k).activeSelf());
+            EXPECT_FALSE(animator(k).enabled());
+        }
+    }
+}
