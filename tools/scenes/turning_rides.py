@@ -6,8 +6,9 @@ Run from the repository's root:
 
 Each scene is written whole, then the character panel (tools/characters/make.py), the coin UI
 (tools/scenes/coin_ui.py) and the saver's lists (tools/scenes/saver_lists.py) are written into
-it. With --without-rides the ride components are left out (the scene is still laid out and
-playable as a place to seat characters).
+it. With --without-rides the speed-bar ride components (the buttons' controllers, the wheel's
+boarding turns and its way back to boarding) are left out; the scene is still laid out and
+playable as a place to seat characters.
 
 Merry-go-round: "MerrygoRoundHorses" turns (its animator plays "MerryGoRoundTurn"); each of its
 children "Horse 0..2" holds the horse figure (child 0, with its collider) and the saddle
@@ -132,8 +133,7 @@ def controls(cls, extra):
 
 def rides_back(name="Back"):
     comps = [box(1.5, 1.5)]
-    if WITH_RIDES:
-        comps.append({"type": "GoBackRidesMenu"})
+    comps.append({"type": "GoBackRidesMenu"})
     return o(name, "ride_back_button", (7.2, 4.35, 10), 3000, scale=0.7, comps=comps)
 
 
@@ -244,9 +244,8 @@ def merry_scene():
                    comps=[box(2.4, 2.2, (0.1, -0.3))])
         horses.append(o(f"Horse {k}", pos=pos, scale=scale, children=[
             figure, seat(path, f"@{path}/Figure#SpriteRenderer", (0, -0.15), (1.6, 2.2), (0, 0.9), 0.85)]))
-    turning = [{"type": "Animator", "enabled": False, "clips": ["MerryGoRoundTurn"]}]
-    if WITH_RIDES:
-        turning.append({"type": "SortinOrderMerryGoRound"})
+    turning = [{"type": "Animator", "enabled": False, "clips": ["MerryGoRoundTurn"]},
+               {"type": "SortinOrderMerryGoRound"}]
     ride = {"speedBar": "@/Main Camera/Speed Bar/Knob", "chairSwing": "@/MerrygoRoundHorses#Animator",
             "horse1": "@/MerrygoRoundHorses/Horse 0/Sitting/Seat",
             "horse2": "@/MerrygoRoundHorses/Horse 1/Sitting/Seat",
