@@ -2,8 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
 #include "engine/tween/Tween.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/Soundsss.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/rides/PirateBoatView.h"
 #include "game/shell/Navigation.h"
@@ -66,6 +69,10 @@ engine::Routine ControllerPirateBoat::toRideView() {
     pirateboat::show(PS, true);
     pirateboat::fade(1);
     co_await engine::waitRealtime(pirateboat::fadeSeconds());
+    // The panel closed at the press slides the camera home for 0.8 s of game time; moved
+    // before that ends, the camera would be taken back to the boarding view.
+    if (pirateboat::cameraSliding(world()))
+        co_await engine::waitUntil([this] { return !pirateboat::cameraSliding(world()); });
     pirateboat::moveCamera(world(), pirateboat::kRideView);
     callLater(&ControllerPirateBoat::next, 1.0f);
 }
@@ -93,10 +100,22 @@ void ControllerPirateBoat::stopRide() {
 
 void ControllerPirateBoat::contract(const ControllerPirateBoat& self, engine::SceneContract& need) {
     need.component<engine::Collider>("a collider to be pressed on");
+    need.single<SoundManager>();
+    need.single<Soundsss>();
     const std::string& role = self.object().name();
-    need.require(role == "right" || role == "left" || role == "Start" || role == "Stop",
-                 "its object named \"right\", \"left\", \"Start\" or \"Stop\"");
-    need.set(self.speedBar, "speedBar");
+    if (role == "right" || role == "left") {
+        need.set(self.speedBar, "speedBar");
+        return;
+    }
+    if (role == "Stop") {
+        need.set(self.pirateBoat, "pirateBoat");
+        need.set(self.front, "front");
+        return;
+    }
+    if (role != "Start") {
+        need.require(false, "its object named \"right\", \"left\", \"Start\" or \"Stop\"");
+        return;
+    }
     need.set(self.pirateBoat, "pirateBoat");
     need.set(self.front, "front");
     need.set(self.back, "back");

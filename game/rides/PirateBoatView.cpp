@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
+#include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
 #include "game/shell/ScreenFader.h"
@@ -45,6 +46,11 @@ void placeBoat(const engine::Ref<engine::Animator>& part, engine::vec3 place, fl
 void moveCamera(engine::World& world, engine::vec3 place) {
     if (engine::SceneObject* camera = world.find("Main Camera"))
         camera->transform().setPosition(place);
+}
+
+bool cameraSliding(const engine::World& world) {
+    const engine::SceneObject* camera = world.find("Main Camera");
+    return camera && engine::tween::isTweening(*camera);
 }
 
 void show(const engine::Ref<engine::SceneObject>& o, bool on) {

@@ -30,6 +30,9 @@ void setBackButton(engine::World& world, bool on);
 void setRidersTouchable(engine::World& world, bool on);
 void placeBoat(const engine::Ref<engine::Animator>& part, engine::vec3 place, float scale);
 void moveCamera(engine::World& world, engine::vec3 place);
+// Something still tweens the main camera, such as the character panel's closing slide, which
+// would take the camera back to the boarding view when it ends.
+bool cameraSliding(const engine::World& world);
 void show(const engine::Ref<engine::SceneObject>& o, bool on);
 // 1 covers the screen, -1 clears it.
 void fade(int direction);

@@ -12,6 +12,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
 #include "game/characters/CharacterBarController.h"
+#include "game/shell/Navigation.h"
 
 namespace park {
 
@@ -44,12 +45,6 @@ void showLevel(bool shown) {
     setShown(childOf("speed meter", RollerCoasterController::i), shown);
 }
 
-void playClick() {
-    SoundManager* sounds = SoundManager::instance.get();
-    Soundsss* named = Soundsss::instance.get();
-    if (sounds && named) sounds->PlayEffect(named->sound1);
-}
-
 } // namespace
 
 void RollerCoasterController::onEnable() {
@@ -69,12 +64,12 @@ void RollerCoasterController::onPress() {
 }
 
 void RollerCoasterController::right() {
-    playClick();
+    navigation::playClick();
     if (i <= kLevels - 2) moveLevel(+1);
 }
 
 void RollerCoasterController::left() {
-    playClick();
+    navigation::playClick();
     if (i >= 1) moveLevel(-1);
 }
 
@@ -85,7 +80,7 @@ void RollerCoasterController::moveLevel(int step) {
 }
 
 void RollerCoasterController::start() {
-    playClick();
+    navigation::playClick();
     for (int k : kLevelButtons)
         setColliderOn(childOf("speed meter", k), false);
     if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
@@ -121,7 +116,7 @@ void RollerCoasterController::riding() {
 
 void RollerCoasterController::stop() {
     ++stops_;
-    playClick();
+    navigation::playClick();
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->StopLoop();
     for (int k : kLevelButtons)
         setColliderOn(childOf("speed meter", k), true);

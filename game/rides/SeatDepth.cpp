@@ -69,6 +69,25 @@ void SeatDepth::toFront(engine::Transform& seat) {
     std::erase_if(behind_, [&](const Behind& b) { return b.seat == &seat; });
 }
 
+void SeatDepth::change(engine::Transform& ride, int frontSeat, int backSeat, MenuOrders menu) {
+    const bool inMenus = inMenu();
+    const auto seat = [&](int i) {
+        return i >= 0 && i < ride.childCount() ? ride.child(i) : nullptr;
+    };
+    if (engine::Transform* front = seat(frontSeat)) {
+        if (inMenus)
+            menu(*front, true);
+        else
+            toFront(*front);
+    }
+    if (engine::Transform* back = seat(backSeat)) {
+        if (inMenus)
+            menu(*back, false);
+        else
+            toBack(*back);
+    }
+}
+
 void SeatDepth::setOrder(engine::Transform& seat, int order) {
     if (auto* r = seat.object().getComponent<engine::SpriteRenderer>()) r->setSortingOrder(order);
 }

@@ -15,6 +15,12 @@ namespace park {
 class SeatDepth {
 public:
     static constexpr int kShift = 1000;
+    // The fixed orders a menu gives a seat moved to the front or to the back.
+    using MenuOrders = void (*)(engine::Transform& seat, bool front);
+
+    // One event of a ride whose seats are the children of `ride`: seat `frontSeat` to the
+    // front first, then `backSeat` behind (-1: none); in a menu, their fixed orders.
+    void change(engine::Transform& ride, int frontSeat, int backSeat, MenuOrders menu);
 
     // Lowers the sprites and sprite meshes on the seat and its active descendants.
     void toBack(engine::Transform& seat);

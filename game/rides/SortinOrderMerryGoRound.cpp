@@ -6,26 +6,10 @@
 namespace park {
 
 void SortinOrderMerryGoRound::change(int toFront, int toBack) {
-    const bool menu = SeatDepth::inMenu();
-    const int seats = transform().childCount();
-    if (toFront >= 0 && toFront < seats) {
-        engine::Transform& seat = *transform().child(toFront);
-        if (menu) {
-            SeatDepth::setOrder(seat, 1);
-            SeatDepth::setFirstChildOrder(seat, 2);
-        } else {
-            depth_.toFront(seat);
-        }
-    }
-    if (toBack >= 0 && toBack < seats) {
-        engine::Transform& seat = *transform().child(toBack);
-        if (menu) {
-            SeatDepth::setOrder(seat, -2);
-            SeatDepth::setFirstChildOrder(seat, -1);
-        } else {
-            depth_.toBack(seat);
-        }
-    }
+    depth_.change(transform(), toFront, toBack, [](engine::Transform& seat, bool front) {
+        SeatDepth::setOrder(seat, front ? 1 : -2);
+        SeatDepth::setFirstChildOrder(seat, front ? 2 : -1);
+    });
 }
 
 void SortinOrderMerryGoRound::Order1() {

@@ -6,22 +6,9 @@
 namespace park {
 
 void SortingOrderChairSwing::change(int toFront, int toBack) {
-    const bool menu = SeatDepth::inMenu();
-    const int seats = transform().childCount();
-    if (toFront >= 0 && toFront < seats) {
-        engine::Transform& seat = *transform().child(toFront);
-        if (menu)
-            SeatDepth::setOrder(seat, 1);
-        else
-            depth_.toFront(seat);
-    }
-    if (toBack >= 0 && toBack < seats) {
-        engine::Transform& seat = *transform().child(toBack);
-        if (menu)
-            SeatDepth::setOrder(seat, -1);
-        else
-            depth_.toBack(seat);
-    }
+    depth_.change(transform(), toFront, toBack, [](engine::Transform& seat, bool front) {
+        SeatDepth::setOrder(seat, front ? 1 : -1);
+    });
 }
 
 void SortingOrderChairSwing::changeOrder1() {

@@ -1,14 +1,19 @@
 #include "game/register.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
+#include "game/rides/Controller.h"
+#include "game/rides/ControllerMerrygoRound.h"
 #include "game/rides/ControllerPirateBoat.h"
 #include "game/rides/DoorControl.h"
+#include "game/rides/FerrisWheelControl.h"
+#include "game/rides/GoBackHalfView.h"
 #include "game/rides/GoBackRidesMenu.h"
 #include "game/rides/GoToHalfViewPirateBoat.h"
 #include "game/rides/PictureCapture.h"
 #include "game/rides/RestRoomDoorControl.h"
 #include "game/rides/RidesSelection.h"
 #include "game/rides/RollerCoasterController.h"
+#include "game/rides/RotateWheel.h"
 #include "game/rides/Slide.h"
 #include "game/rides/Slide2.h"
 #include "game/rides/SortinOrderMerryGoRound.h"
@@ -54,6 +59,13 @@ void registerRides() {
     Registry::add<DoorControl>();
     Registry::add<RestRoomDoorControl>();
     Registry::add<PictureCapture>();
+
+    // The speed-bar rides and the Ferris wheel's views.
+    Registry::add<Controller>();
+    Registry::add<ControllerMerrygoRound>();
+    Registry::add<FerrisWheelControl>();
+    Registry::add<GoBackHalfView>();
+    Registry::add<RotateWheel>();
 }
 
 } // namespace park

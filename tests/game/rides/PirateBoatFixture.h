@@ -13,6 +13,7 @@
 #include "game/rides/GoToHalfViewPirateBoat.h"
 #include "game/shell/DoorScripts.h"
 #include "game/shell/ScreenFader.h"
+#include "tests/game/characters/CharactersFixture.h"
 #include "tests/game/kits/CameraKit.h"
 #include "tests/game/kits/SoundsKit.h"
 
@@ -20,9 +21,10 @@ namespace parktest {
 
 // The pirate boat's scene in miniature: the boat in its two animated parts (a swing that tips
 // them 30° a second), "Boat" with four seat holders (a rider, two objects, nothing, a rider),
-// the gate, the fader, "Canvas" with its panel, and the buttons riding with the camera: the
-// four controls, the way back on "BackButton (1)", `back` and the mini-game button.
-struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit {
+// the gate, the fader, the character panel (its button the first child of "Canvas"), and the
+// buttons riding with the camera: the four controls, the way back on "BackButton (1)", `back` and
+// the mini-game button.
+struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit, BarKit {
     park::ControllerPirateBoat* right = nullptr;
     park::ControllerPirateBoat* left = nullptr;
     park::ControllerPirateBoat* start = nullptr;
@@ -37,7 +39,7 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit {
     SceneObject* miniGame = nullptr;
     SceneObject* ps = nullptr;
     SceneObject* character = nullptr;
-    SceneObject* panel = nullptr;
+    SceneObject* panelButton = nullptr;
     BoxCollider* backButton = nullptr;
     // The riders and the two objects sharing a seat.
     Collider* rider0 = nullptr;
@@ -45,7 +47,7 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit {
     Collider* shared1a = nullptr;
     Collider* shared1b = nullptr;
 
-    PirateBoatTest() : CameraKit(tw), SoundsKit(tw) {
+    PirateBoatTest() : CameraKit(tw), SoundsKit(tw), BarKit(tw, *camera) {
         sprite("Black", 4, 4);
         AnimationClipLibrary::loadString(
             R"({"name": "Swing", "length": 2, "loop": true, "tracks": [{"property": "rotation",
@@ -69,8 +71,10 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit {
         seated(seats, {});
         rider3 = on(seated(seats, {"Rider3"}), 0);
 
-        SceneObject& canvas = tw.object("Canvas");
-        panel = &tw.object("Panel", &canvas.transform());
+        // The character panel; its button is the first child of "Canvas".
+        addBar(2);
+        SceneObject& canvas = *tw->find("Canvas");
+        panelButton = &canvas.transform().child(0)->object();
         tw.object("Hint", &canvas.transform());
         ps = &tw.object("PS");
         ps->setActive(false);
@@ -99,7 +103,8 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit {
             g.PS = ps;
             g.miniGameBtn = miniGame;
         });
-        tw.frame();
+        // Past the panel's closing at its start.
+        tw.seconds(1.0);
     }
 
     Animator& swinging(const std::string& name) {
@@ -158,8 +163,8 @@ struct PirateBoatTest : ::testing::Test, GameWorld, CameraKit, SoundsKit {
     }
 
     // A tap on a control, wherever the camera is.
-    void press(const Component& button) {
-        const vec3 w = button.transform().position();
+    void press(const Component& control) {
+        const vec3 w = control.transform().position();
         const vec2 at = camera->worldToScreen(w);
         tw.touchDown(0, at);
         tw.frame();

@@ -47,8 +47,8 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     door->openTheDoor();
     press(*left);
     const int before = clicks();
-    // The fade's wait is real time; the delayed steps are game time, here half as fast.
-    Time::setScale(0.5f);
+    // The fade's wait is real time; the delayed steps are game time, here twice as fast.
+    Time::setScale(2.0f);
     press(*start);
 
     EXPECT_TRUE(door->isClosed());
@@ -58,7 +58,7 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     EXPECT_FALSE(touchable(rider3));
     EXPECT_TRUE(touchable(shared1a));
     EXPECT_TRUE(touchable(shared1b));
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(panelButton->activeSelf());
     EXPECT_TRUE(tw->find("Canvas/Hint"));
     EXPECT_FALSE(back->activeSelf());
     EXPECT_FALSE(miniGame->activeSelf());
@@ -72,7 +72,7 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     expectAt(*boat, {0, 9.56f, 0}, 0.9f);
     EXPECT_FALSE(boat->enabled());
 
-    tw.seconds(1.9); // one game second after the camera moved
+    tw.seconds(0.4); // one game second after the camera moved
     EXPECT_FALSE(front->enabled());
     tw.seconds(0.2);
     for (const Animator* part : {boat, front}) {
@@ -84,13 +84,33 @@ TEST_F(PirateBoatTest, StartLocksFreezesFadesThenSwingsBothPartsAtTheBarSpeed) {
     EXPECT_FALSE(touchable(backButton));
     EXPECT_EQ(audio().countPlays("hum"), 0);
 
-    tw.seconds(1.75); // one game second after the parts were placed
+    tw.seconds(0.3); // one game second after the parts were placed
     EXPECT_FALSE(touchable(backButton));
-    tw.seconds(0.2);
+    tw.seconds(0.1);
     EXPECT_TRUE(touchable(backButton));
     EXPECT_EQ(audio().countPlays("hum"), 1);
     EXPECT_GT(tilt(*boat), 1.0f);
     EXPECT_FLOAT_EQ(tilt(*boat), tilt(*front));
+    EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+}
+
+// Start closes the character panel, whose slide takes the camera home over 0.8 s of game
+// time; at half speed it outlasts the fade's wait, and the ride view waits for it.
+TEST_F(PirateBoatTest, ThePanelsClosingSlideDoesNotTakeTheRideViewBack) {
+    panel->OpenPanel();
+    tw.seconds(1.0);
+    ASSERT_TRUE(panel->isCharacterPanelOpen);
+    Time::setScale(0.5f);
+    press(*start);
+    tw.seconds(1.4);
+    EXPECT_LT(cameraAt().y, 1.0f); // still sliding home
+    tw.seconds(0.3); // the slide ends 1.6 s after the press
+    EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+    EXPECT_FALSE(panel->isCharacterPanelOpen);
+    tw.seconds(5.0);
+    EXPECT_EQ(cameraAt(), vec3(0, 7.46f, -10));
+    expectAt(*boat, {0.174f, 9.104f, 0}, 0.33f);
+    EXPECT_TRUE(touchable(backButton));
 }
 
 TEST_F(PirateBoatTest, StopFreezesTheSwingAndTheWayBackResetsItAndFreesTheRiders) {
@@ -138,7 +158,7 @@ TEST_F(PirateBoatTest, StopFreezesTheSwingAndTheWayBackResetsItAndFreesTheRiders
     EXPECT_TRUE(miniGame->activeSelf());
     // The gate stays locked and the panel hidden.
     EXPECT_TRUE(door->isClosed());
-    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(panelButton->activeSelf());
     EXPECT_EQ(audio().countPlays("hum"), 1);
 }
 
@@ -166,23 +186,48 @@ TEST_F(PirateBoatTest, StopThenStartAgainRunsTheWholeStartAtTheNewSpeed) {
     EXPECT_FLOAT_EQ(tilt(*boat), tilt(*front));
 }
 
-TEST_F(PirateBoatTest, TheScenesNeedWhatTheSequencesReachByName) {
-    SceneObject& root = tw.object("Lonely");
-    root.setActive(false);
-    tw.object("Start", &root.transform()).addComponent<ControllerPirateBoat>();
-    tw.object("Way", &root.transform()).addComponent<park::GoToHalfViewPirateBoat>();
-    std::vector<std::string> lines;
-    for (const LoadIssue& i : checkContracts("Pirate Boat", {&root}))
-        lines.push_back(i.message);
-    const auto mentions = [&](const std::string& part) {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
+TEST_F(PirateBoatTest, TheScenesNeedWhatEachButtonReaches) {
+    const auto needs = [&](const std::string& role) {
+        SceneObject& root = tw.object("Lonely");
+        root.setActive(false);
+        SceneObject& o = tw.object(role, &root.transform());
+        if (role == "Way")
+            o.addComponent<park::GoToHalfViewPirateBoat>();
+        else
+            o.addComponent<ControllerPirateBoat>();
+        std::string all;
+        for (const LoadIssue& i : checkContracts("Pirate Boat", {&root}))
+            all += i.message + "\n";
+        tw->destroyNow(root);
+        return all;
     };
-    for (const char* part :
-         {"an object \"BackButton (1)\" with a Collider", "an object \"Boat\"",
-          "an object \"Canvas\"", "a ScreenFader", "a Soundsss", "a CharacterBarController",
-          "its setting \"speedBar\" set", "its setting \"door\" set",
-          "its setting \"character\" set", "a collider to be pressed on"})
-        EXPECT_TRUE(mentions(part)) << part;
+    const std::vector<std::string> ofStart = {"an object \"BackButton (1)\" with a Collider",
+                                              "an object \"Boat\"",
+                                              "an object \"Canvas\"",
+                                              "a ScreenFader",
+                                              "a CharacterBarController",
+                                              "its setting \"door\" set",
+                                              "its setting \"PS\" set"};
+    const struct {
+        const char* role;
+        std::vector<std::string> needed;
+        std::vector<std::string> notNeeded;
+    } cases[] = {
+        {"Start", ofStart, {}},
+        {"right", {"its setting \"speedBar\" set", "a Soundsss"}, ofStart},
+        {"Stop", {"its setting \"front\" set"}, ofStart},
+        {"Middle", {"its object named \"right\""}, ofStart},
+        {"Way",
+         {"an object \"BackButton (1)\" with a Collider", "an object \"Boat\"", "a ScreenFader",
+          "its setting \"character\" set"},
+         {"an object \"Canvas\""}},
+    };
+    for (const auto& c : cases) {
+        const std::string all = needs(c.role);
+        EXPECT_NE(all.find("a collider to be pressed on"), std::string::npos) << c.role;
+        for (const auto& n : c.needed)
+            EXPECT_NE(all.find(n), std::string::npos) << c.role << ": " << n << "\n" << all;
+        for (const auto& n : c.notNeeded)
+            EXPECT_EQ(all.find(n), std::string::npos) << c.role << ": " << n << "\n" << all;
+    }
 }

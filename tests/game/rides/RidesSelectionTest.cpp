@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneManager.h"
+#include "game/economy/UnlockingItems.h"
 #include "game/rides/RidesSelection.h"
 #include "game/shell/LoadingScene.h"
 #include "tests/game/rides/RidesFixture.h"
@@ -61,4 +62,22 @@ TEST_F(RidesMenuTest, EachBuildingOpensItsRideOnRelease) {
         tw.frames(3);
         tw.logs().clear();
     }
+}
+
+TEST_F(RidesMenuTest, ALockedRideOffersItsPurchaseAndOpensOnceBought) {
+    SceneObject& building = placeAt(tw, "Pirate Boat", {2, 0});
+    building.addComponent<BoxCollider>().setSize({2, 2});
+    auto& lock = building.addComponent<park::UnlockingItems>();
+    lock.priceForUnlock = 300;
+    building.addComponent<park::RidesSelection>();
+    tw.frame();
+    LoadingScene::SceneNumber = -1;
+    pressAndRelease({2, 0});
+    EXPECT_EQ(lines("I Want Purchase This Item"), 1);
+    EXPECT_EQ(LoadingScene::SceneNumber, -1);
+    EXPECT_EQ(scenes.requestedScene(), "");
+    lock.isItemUnlocked = true; // as the purchase leaves it
+    pressAndRelease({2, 0});
+    EXPECT_EQ(lines("I Want Purchase This Item"), 1);
+    EXPECT_EQ(LoadingScene::SceneNumber, 7);
 }

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/SceneContract.h"
+#include "tests/game/characters/CharactersFixture.h"
 #include "tests/game/rides/CoasterFixture.h"
 
 using namespace parktest;
@@ -91,6 +93,7 @@ TEST_F(CoasterRunTest, StartLocksTheLevelsMovesTheLineThenRunsTheCoasterFromItsF
     EXPECT_TRUE(humPlaying());
     tw.seconds(1.0);
     EXPECT_GT(animator(1).normalizedTime(), 0.2f);
+    EXPECT_TRUE(humPlaying()) << "the ride music loops";
 }
 
 TEST_F(CoasterRunTest, StopHaltsAndHidesTheCoasterFreesTheLevelsAndBringsTheLineBack) {
@@ -148,4 +151,60 @@ TEST_F(CoasterRunTest, AStopDuringASecondStartStaysStopped) {
             EXPECT_FALSE(animator(k).enabled());
         }
     }
+}
+
+TEST(CoasterContractTest, TheButtonsNameWhatTheyIndexInTheScene) {
+    const struct {
+        const char* name;
+        void (*change)(CoasterTest&);
+        const char* issue; // a part of an issue expected; none at all when empty
+    } cases[] = {
+        {"the coaster as built", [](CoasterTest&) {}, ""},
+        {"a line without its queue", [](CoasterTest& t) { t.tw->destroyNow(t.queue); },
+         "boarding line"},
+        {"a Stop button without its collider",
+         [](CoasterTest& t) { t.tw->destroyNow(&t.collider("Stop")); }, "a button's collider"},
+        {"a Start with no coaster",
+         [](CoasterTest& t) {
+             auto* start = t.meter->transform()
+                               .find("Start")
+                               ->object()
+                               .getComponent<RollerCoasterController>();
+             start->ride1 = start->ride2 = start->ride3 = nullptr;
+         },
+         "\"ride1\", \"ride2\", \"ride3\""},
+        {"a button of another name",
+         [](CoasterTest& t) { t.meter->transform().find("left")->object().setName("back"); },
+         "named \"right\", \"left\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Case : CoasterTest {
+            void TestBody() override {}
+        } t;
+        c.change(t);
+        std::vector<SceneObject*> roots;
+        for (const auto& r : t.tw->scene().roots())
+            roots.push_back(&*r);
+        std::string issues;
+        for (const LoadIssue& i : checkContracts("Roller Coaster", roots))
+            if (i.message.find("RollerCoasterController") != std::string::npos)
+                issues += i.message + "\n";
+        if (*c.issue == 0)
+            EXPECT_EQ(issues, "");
+        else
+            EXPECT_NE(issues.find(c.issue), std::string::npos) << issues;
+    }
+}
+
+TEST_F(CoasterTest, StartClosesTheCharacterPanel) {
+    BarKit bar(tw, *camera);
+    bar.addBar(2);
+    tw.frame();
+    bar.panel->OpenPanel();
+    tw.seconds(1.5);
+    ASSERT_TRUE(bar.panel->isCharacterPanelOpen);
+    meter->transform().find("Start")->object().getComponent<RollerCoasterController>()->onPress();
+    tw.seconds(1.5);
+    EXPECT_FALSE(bar.panel->isCharacterPanelOpen);
 }
