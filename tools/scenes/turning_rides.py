@@ -61,6 +61,16 @@ def o(name, sprite=None, pos=None, order=0, children=(), scale=None, rot=None, c
     return d
 
 
+def on_layer(obj, layer):
+    """Every picture and particle effect of obj and under it drawn on the sorting layer."""
+    for c in obj.get("components", []):
+        if c["type"] in ("SpriteRenderer", "ParticleSystem"):
+            c["sortingLayer"] = layer
+    for child in obj.get("children", []):
+        on_layer(child, layer)
+    return obj
+
+
 def box(w, h, off=(0, 0), trigger=False):
     b = {"type": "BoxCollider", "size": [w, h]}
     if off != (0, 0):
@@ -117,13 +127,14 @@ def controls(cls, extra):
         comps = [{"type": "CircleCollider", "radius": 1.0}]
         if WITH_RIDES:
             comps.append(dict({"type": cls}, **settings))
-        return o(name, sprite, (x, y, 10), 3000, scale=scale, comps=comps)
+        return o(name, sprite, (x, y, 10), CONTROLS_ORDER, scale=scale, comps=comps)
 
     bar = {"speedBar": "@/Main Camera/Speed Bar/Knob"}
     return [
-        o("Speed Bar", "ride_speed_bar", (-5.2, y, 10), 3000, [o("Knob", "ride_speed_knob", (0, 0), 3001)], scale=4),
-        o("Slow", "ride_speed_slow", (-7.4, y + 0.95, 10), 3000, scale=0.5),
-        o("Fast", "ride_speed_fast", (-3.0, y + 0.95, 10), 3000, scale=0.5),
+        o("Speed Bar", "ride_speed_bar", (-5.2, y, 10), CONTROLS_ORDER,
+          [o("Knob", "ride_speed_knob", (0, 0), CONTROLS_ORDER + 1)], scale=4),
+        o("Slow", "ride_speed_slow", (-7.4, y + 0.95, 10), CONTROLS_ORDER, scale=0.5),
+        o("Fast", "ride_speed_fast", (-3.0, y + 0.95, 10), CONTROLS_ORDER, scale=0.5),
         button("left", "ride_arrow_left", -1.4, 0.7, bar),
         button("right", "ride_arrow_right", 0.3, 0.7, bar),
         button("Start", "ride_start_button", 5.3, 0.78, extra),
@@ -134,7 +145,7 @@ def controls(cls, extra):
 def rides_back(name="Back"):
     comps = [box(1.5, 1.5)]
     comps.append({"type": "GoBackRidesMenu"})
-    return o(name, "ride_back_button", (7.2, 4.35, 10), 3000, scale=0.7, comps=comps)
+    return o(name, "ride_back_button", (7.2, 4.35, 10), CONTROLS_ORDER, scale=0.7, comps=comps)
 
 
 def camera(children):
@@ -275,6 +286,11 @@ WHEEL_X = -3.0
 RIDE_VIEW = (9.78, 0)  # where the camera goes for the ride
 RIDE_Y = 1.3
 RIDE_SCALE = 0.66
+# The ride view draws over the part of the park both views see, characters standing there too
+# (they draw on the default layer at any order): it and the controls over it take the top layer.
+TOP_LAYER = "Drag_Layer"
+RIDE_ORDER = 5000
+CONTROLS_ORDER = 9000
 RIDE_TURN = 12.0
 
 
@@ -312,23 +328,24 @@ def ferris_clip():
 
 def ferris_scene():
     ride_cabins = [o(f"Cabin {k}", pos=rim(k), children=[
-        o("Inside", "ferris_cabin_inside", (0, 0), 40),
-        o("Front", f"ferris_cabin_{COLOURS[k]}_closed", (0, 0), 41)]) for k in range(6)]
+        o("Inside", "ferris_cabin_inside", (0, 0), RIDE_ORDER + 40),
+        o("Front", f"ferris_cabin_{COLOURS[k]}_closed", (0, 0), RIDE_ORDER + 41)]) for k in range(6)]
     ride_wheel = o("Ride Wheel", pos=(0, RIDE_Y), scale=RIDE_SCALE,
                    comps=[{"type": "Animator", "enabled": False, "clips": ["FerrisWheelRide"]}],
-                   children=[o("Stand", "ferris_stand", (0, 0), 20), o("Wheel", "ferris_wheel", (0, 0), 30)]
+                   children=[o("Stand", "ferris_stand", (0, 0), RIDE_ORDER + 20),
+                             o("Wheel", "ferris_wheel", (0, 0), RIDE_ORDER + 30)]
                    + ride_cabins)
     # Shown at Start; what it holds appears once the fade has covered the screen.
     ride_view = o("Ride View", pos=RIDE_VIEW, active=False,
                   comps=[{"type": "SimpleAnimation", "clip": "FerrisRideViewOpen"}], children=[
-                      o("Sky", "ferris_sky", (0, 0), -2900),
+                      o("Sky", "ferris_sky", (0, 0), RIDE_ORDER),
                       ride_wheel,
                       o("Sparkles", pos=(0, RIDE_Y), comps=[
                           {"type": "ParticleSystem", "playOnAwake": True, "loop": True, "duration": 2, "rate": 6,
                            "lifetime": 1.6, "startSpeed": 0.6, "spread": 360, "radius": 3.6, "startSize": 0.6,
                            "endSize": 0.1, "startColor": [1, 1, 1, 0.95], "endColor": [1, 0.95, 0.6, 0],
                            "gravity": -0.2, "maxParticles": 30, "sprite": "ferris_sparkle",
-                           "sortingOrder": 2500}])])
+                           "sortingOrder": RIDE_ORDER + 500}])])
     wheel_comps = [{"type": "CircleCollider", "radius": 3.0}]
     if WITH_RIDES:
         wheel_comps.append({"type": "RotateWheel"})
@@ -344,18 +361,17 @@ def ferris_scene():
         # Faster than the default so that the view changes while the screen is white.
         o("Screen Fader", comps=[{"type": "ScreenFader", "FadingTexture": "white", "FadingSpeed": 1.2}]),
         o("Background", "ferris_background", (0, 0), -3000),
-        # Under the ride view's sky, which covers the part of the park both views see.
-        o("Stand", "ferris_stand", (WHEEL_X, WHEEL_Y), -2950),
+        o("Stand", "ferris_stand", (WHEEL_X, WHEEL_Y), 20),
         wheel,
-        # The ground of the boarding view's half that the ride view does not see.
-        floors(-9.6, 0.0, -3.0),
-        ride_view,
-        o("BackButton (1)", "ferris_back_button", (RIDE_VIEW[0] + 7.2, 4.35), 3000, scale=0.7, comps=back_comps),
+        floors(-9.6, 9.6, -3.0),
+        on_layer(ride_view, TOP_LAYER),
+        on_layer(o("BackButton (1)", "ferris_back_button", (RIDE_VIEW[0] + 7.2, 4.35), CONTROLS_ORDER, scale=0.7,
+                   comps=back_comps), TOP_LAYER),
     ]
     ride = dict({"speedBar": "@/Main Camera/Speed Bar/Knob"}, **shown)
     for k in range(6):
         ride["locker" + (str(k) if k else "")] = f"@/ferris-wheel/Cabin {k}#LockerObject"
-    cam = controls("FerrisWheelControl", ride) + [rides_back()]
+    cam = [on_layer(c, TOP_LAYER) for c in controls("FerrisWheelControl", ride) + [rides_back()]]
     write_scene("Ferris Wheel", "The Ferris wheel: six cabins to fill at the boarding place, then a turn "
                 "high above the park.", objects, cam)
     write_clip_once("FerrisRideViewOpen", "The Ferris wheel's ride view appears once the screen is white.", 0.9,
