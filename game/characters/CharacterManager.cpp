@@ -242,7 +242,9 @@ void CharacterManager::seat(PlacingObjectData& area, int point) {
     t.setLocalScale(originalScale);
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), kSceneLayer);
     engine::Ref<PlacingObjectData> place = &area;
-    engine::tween::move(t, target->position(), kSlideToSeat).onComplete([place, target] {
+    // In the seat's own space: a seat that moves meanwhile (a ride's queue, a turning ride)
+    // still ends with the character on it.
+    engine::tween::localMove(t, vec3(0.0f), kSlideToSeat).onComplete([place, target] {
         if (place && target) place->PlayObjectPlacedEvent(*target);
     });
     if (!area.clipToPlay.empty()) playOwnAnimation(area.clipToPlay);

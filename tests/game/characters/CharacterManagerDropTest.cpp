@@ -77,6 +77,22 @@ TEST_F(CharacterDropTest, ADraggedCharacterSitsOnTheNearestFreeSeatAndSlidesOnto
     EXPECT_TRUE(tw.logs().contains("Object is dragged inside an area"));
 }
 
+TEST_F(CharacterDropTest, ASeatThatMovesDuringTheSlideStillEndsWithTheCharacterOnIt) {
+    // A ride's queue walks on while a child seats someone on it.
+    PlacingObjectData& queue = area("Queue", {3, -1}, {3, 1}, 2);
+    Figure girl = character("Girl", {-4, -2}, {.tag = "FemaleCharacter"});
+    allow(girl, {&queue});
+    tw.frame();
+
+    drag({-4, -2}, {3.3f, -0.9f});
+    tw.seconds(0.12);
+    ASSERT_EQ(girl.transform().parent(), point(queue, 1));
+    queue.transform().setPosition(queue.transform().position() + vec3(-2.0f, 0.5f, 0.0f));
+    tw.seconds(0.3);
+    EXPECT_NEAR(glm::length(girl.transform().localPosition()), 0.0f, 1e-4f);
+    EXPECT_NEAR(pos(*girl.root).x, 1.5f, 1e-4f);
+}
+
 TEST_F(CharacterDropTest, OfTwoMatchingAreasTheFirstInTheOverlapOrderTakesTheCharacter) {
     PlacingObjectData& left = area("Left", {0, 0}, {2, 2}, 2);
     PlacingObjectData& right = area("Right", {0.5f, 0}, {2, 2}, 2);

@@ -28,6 +28,7 @@ TEST_P(RideSoak, RandomPlayWithTheRideRunningLosesNoRider) {
     const Ride& ride = GetParam();
     log::Capture logs;
     SoakRun run;
+    run.viewMovesWithTheRide = true;
     ASSERT_TRUE(run.start(ride.scene));
     ASSERT_FALSE(run.characters().empty()) << "the ride has its cast";
     for (const std::string& b : ride.buttons)

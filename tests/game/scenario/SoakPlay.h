@@ -103,6 +103,9 @@ inline SoakStats play(SoakRun& run, int actions, unsigned seed) {
             ((kind == Action::Character || kind == Action::Dress) && reachable.empty()) ||
             (kind == Action::Dress && run.wearables().empty()))
             kind = Action::Item;
+        // A scene without items (a ride): the finger drags about instead.
+        if ((kind == Action::Item || kind == Action::Into) && run.items().empty())
+            kind = Action::Drag;
         switch (kind) {
         case Action::Tap:
             run.tap(to);

@@ -38,11 +38,11 @@
 #include "game/characters/ShoeAttacher.h"
 #include "game/characters/Unfolded.h"
 #include "game/input/ItemMover.h"
-#include "game/rides/GoBackRidesMenu.h"
-#include "game/rides/RidesSelection.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
+#include "game/rides/GoBackRidesMenu.h"
+#include "game/rides/RidesSelection.h"
 #include "game/shell/BacktoMainMenu.h"
 #include "game/shell/DoorScripts.h"
 #include "game/shell/GoBackMainScene.h"
@@ -106,6 +106,9 @@ public:
         input_ = source.get();
         session_->world().module<Input>().setSource(std::move(source));
     }
+
+    // A ride's Start moves the view to its ride view and may hide the panel button there.
+    bool viewMovesWithTheRide = false;
 
     bool start(const std::string& scene = "Main Scene") {
         if (!session_->ready() || !session_->start(scene)) return false;
@@ -619,7 +622,7 @@ private:
                                bar->object().activeSelf() ? "shown" : "hidden");
         // The view stands a bar's height lower exactly while the panel is open.
         const SpriteRenderer* picture = bar->myBarRenderer.get();
-        if (const Camera* cam = camera(); cam && picture) {
+        if (const Camera* cam = camera(); cam && picture && !viewMovesWithTheRide) {
             const float rest =
                 cameraRestY_ - (bar->isCharacterPanelOpen ? picture->bounds().size().y : 0.0f);
             const float y = cam->transform().position().y;
@@ -629,7 +632,9 @@ private:
         }
         const Transform* button = bar->characterPanelTransform.get();
         const auto* b = button ? button->object().getComponent<ui::Button>() : nullptr;
-        if (b && !b->canClick()) out += "the panel button does not answer; ";
+        // A ride hides the button for its ride view (and may leave it hidden).
+        const bool hiddenByRide = viewMovesWithTheRide && b && !b->object().activeInHierarchy();
+        if (b && !b->canClick() && !hiddenByRide) out += "the panel button does not answer; ";
         return out;
     }
 
