@@ -39,6 +39,7 @@
 #include "game/characters/Unfolded.h"
 #include "game/input/ItemMover.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/LockerObject.h"
 #include "game/interaction/NetDrag.h"
 #include "game/interaction/PlacingObjectData.h"
 #include "game/rides/GoBackRidesMenu.h"
@@ -437,10 +438,14 @@ private:
                 return fmt::format("{} is {} with its hand {} {}", item.name,
                                    onStand ? "in the panel" : "in the scene", hand->object().name(),
                                    onStand ? "shown" : "hidden");
-        // One that cannot be picked up is lost to the child.
-        if ((!onStand || bar->isCharacterPanelOpen) && !character.isAllowToDrag)
-            return fmt::format("{} is {} but cannot be dragged", item.name,
-                               onStand ? "in the open panel" : "in the scene");
+        // One that cannot be picked up is lost to the child, unless a closed locker (a ride's
+        // cabin) holds it until it is opened again.
+        if ((!onStand || bar->isCharacterPanelOpen) && !character.isAllowToDrag &&
+            !inClosedLocker(o))
+            return fmt::format("{} is {} but cannot be dragged (under {})", item.name,
+                               onStand ? "in the open panel" : "in the scene",
+                               o.transform().parent() ? paths::of(o.transform().parent()->object())
+                                                      : std::string("nothing"));
         if (onStand) {
             if (glm::length(vec2(t.localPosition())) > 0.01f)
                 return fmt::format("{} is off its standing point by {:.3f}", item.name,
@@ -484,6 +489,13 @@ private:
     }
 
     // The dress and the shoes a character wears are the ones its numbers say.
+    static bool inClosedLocker(const SceneObject& o) {
+        for (const Transform* t = o.transform().parent(); t; t = t->parent())
+            if (const auto* locker = t->object().getComponent<park::LockerObject>())
+                return locker->CurrentState() == park::lockerState::close;
+        return false;
+    }
+
     static std::string wears(const park::CharacterManager& c, const std::string& name) {
         auto check = [&](const std::vector<Ref<SceneObject>>& list, int worn, const char* what) {
             if (list.empty()) return std::string();
