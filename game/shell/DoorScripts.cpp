@@ -17,9 +17,10 @@ void setActive(const engine::Ref<engine::BoxCollider>& c, bool on) {
     if (engine::BoxCollider* collider = c.get()) collider->object().setActive(on);
 }
 
+// A switched-off collider has no tap area (a ride keeps its gate shut that way).
 bool hit(const engine::Ref<engine::BoxCollider>& c, engine::vec2 w) {
     const engine::BoxCollider* collider = c.get();
-    return collider && collider->bounds().contains(w);
+    return collider && collider->isActiveAndEnabled() && collider->bounds().contains(w);
 }
 
 } // namespace

@@ -230,6 +230,18 @@ TEST(DoorTest, TapsOpenAndCloseTheDoorAndTheButtonComesWithTheOpenDoor) {
     EXPECT_FALSE(d.next->object().activeSelf());
 }
 
+TEST(DoorTest, ASwitchedOffTapAreaDoesNotOpenTheDoor) {
+    // A ride that turns switches its gate's tap area off.
+    Door d;
+    d.closed->getComponent<BoxCollider>()->setEnabled(false);
+    d.tapAt({4, 0.5f});
+    EXPECT_TRUE(d.door->isClosed());
+    EXPECT_FALSE(d.next->object().activeSelf());
+    d.closed->getComponent<BoxCollider>()->setEnabled(true);
+    d.tapAt({4, 0.5f});
+    EXPECT_FALSE(d.door->isClosed());
+}
+
 TEST(DoorTest, GoingThroughSavesAndLoadsOnceHoweverOftenTheButtonIsPressed) {
     Door d;
     d.tapAt({4, 0});
