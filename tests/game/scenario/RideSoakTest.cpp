@@ -48,12 +48,16 @@ TEST_P(RideSoak, RandomPlayWithTheRideRunningLosesNoRider) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rides, RideSoak,
-    ::testing::Values(Ride{"Pirate Boat",
+    ::testing::Values(Ride{"Chair Swing Ride", {"Start", "Stop", "left", "right"}},
+                      Ride{"Pirate Boat",
                            {"Main Camera/Controls/Start", "Main Camera/Controls/Stop",
                             "Main Camera/Controls/left", "Main Camera/Controls/right"}},
                       Ride{"Merrygo Round",
                            {"Main Camera/Start", "Main Camera/Stop", "Main Camera/left",
                             "Main Camera/right"}},
+                      Ride{"Ferris Wheel",
+                           {"Main Camera/Start", "Main Camera/Stop", "Main Camera/left",
+                            "Main Camera/right", "ferris-wheel", "BackButton (1)"}},
                       Ride{"Roller Coaster",
                            {"Main Camera/speed meter/Start", "Main Camera/speed meter/Stop",
                             "Main Camera/speed meter/left", "Main Camera/speed meter/right"}}),

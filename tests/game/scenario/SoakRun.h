@@ -438,10 +438,9 @@ private:
                 return fmt::format("{} is {} with its hand {} {}", item.name,
                                    onStand ? "in the panel" : "in the scene", hand->object().name(),
                                    onStand ? "shown" : "hidden");
-        // One that cannot be picked up is lost to the child, unless a closed locker (a ride's
-        // cabin) holds it until it is opened again.
-        if ((!onStand || bar->isCharacterPanelOpen) && !character.isAllowToDrag &&
-            !inClosedLocker(o))
+        // One that cannot be picked up is lost to the child, unless a locker (a ride's cabin)
+        // holds it: closed, or opened a moment ago and about to let go.
+        if ((!onStand || bar->isCharacterPanelOpen) && !character.isAllowToDrag && !heldByLocker(o))
             return fmt::format("{} is {} but cannot be dragged (under {})", item.name,
                                onStand ? "in the open panel" : "in the scene",
                                o.transform().parent() ? paths::of(o.transform().parent()->object())
@@ -489,10 +488,11 @@ private:
     }
 
     // The dress and the shoes a character wears are the ones its numbers say.
-    static bool inClosedLocker(const SceneObject& o) {
+    static bool heldByLocker(const SceneObject& o) {
         for (const Transform* t = o.transform().parent(); t; t = t->parent())
             if (const auto* locker = t->object().getComponent<park::LockerObject>())
-                return locker->CurrentState() == park::lockerState::close;
+                return locker->CurrentState() == park::lockerState::close ||
+                       locker->isCallPending(&park::LockerObject::UnlockObjects);
         return false;
     }
 
