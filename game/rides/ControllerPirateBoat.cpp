@@ -9,6 +9,7 @@
 #include "game/audio/Soundsss.h"
 #include "game/characters/CharacterBarController.h"
 #include "game/rides/PirateBoatView.h"
+#include "game/rides/RideButtons.h"
 #include "game/shell/Navigation.h"
 
 namespace park {
@@ -60,20 +61,20 @@ void ControllerPirateBoat::startRide() {
         canvas && canvas->transform().childCount() > 0)
         canvas->transform().child(0)->object().setActive(false);
     if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
-    pirateboat::show(back, false);
-    pirateboat::show(miniGameBtn, false);
+    ridebuttons::show(back, false);
+    ridebuttons::show(miniGameBtn, false);
     startRoutine(toRideView());
 }
 
 engine::Routine ControllerPirateBoat::toRideView() {
-    pirateboat::show(PS, true);
-    pirateboat::fade(1);
-    co_await engine::waitRealtime(pirateboat::fadeSeconds());
+    ridebuttons::show(PS, true);
+    ridebuttons::fade(1);
+    co_await engine::waitRealtime(ridebuttons::fadeSeconds());
     // The panel closed at the press slides the camera home for 0.8 s of game time; moved
     // before that ends, the camera would be taken back to the boarding view.
-    if (pirateboat::cameraSliding(world()))
-        co_await engine::waitUntil([this] { return !pirateboat::cameraSliding(world()); });
-    pirateboat::moveCamera(world(), pirateboat::kRideView);
+    if (ridebuttons::cameraSliding(world()))
+        co_await engine::waitUntil([this] { return !ridebuttons::cameraSliding(world()); });
+    ridebuttons::moveCamera(world(), pirateboat::kRideView);
     callLater(&ControllerPirateBoat::next, 1.0f);
 }
 
@@ -81,19 +82,19 @@ void ControllerPirateBoat::next() {
     callLater(&ControllerPirateBoat::next1, 1.0f);
     pirateboat::placeBoat(pirateBoat, pirateboat::kRidePlace, pirateboat::kRideScale);
     pirateboat::placeBoat(front, pirateboat::kRidePlace, pirateboat::kRideScale);
-    pirateboat::fade(-1);
+    ridebuttons::fade(-1);
     setSwing(pirateBoat, speed, true);
     setSwing(front, speed, true);
 }
 
 void ControllerPirateBoat::next1() {
-    pirateboat::playMusic();
+    ridebuttons::startMusic();
     pirateboat::setBackButton(world(), true);
 }
 
 void ControllerPirateBoat::stopRide() {
     navigation::playClick();
-    pirateboat::stopMusic();
+    ridebuttons::stopMusic();
     setSwing(pirateBoat, speed, false);
     setSwing(front, speed, false);
 }

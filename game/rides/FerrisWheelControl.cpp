@@ -18,10 +18,6 @@ namespace {
 // The back-to-boarding button, held while the view changes.
 constexpr const char* kBackButton = "BackButton (1)";
 
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* x = o.get()) x->setActive(on);
-}
-
 } // namespace
 
 void FerrisWheelControl::onCreate() {
@@ -43,23 +39,27 @@ void FerrisWheelControl::onPress() {
 void FerrisWheelControl::startRide() {
     ridebuttons::setCollider(world().find(kBackButton), false);
     ridebuttons::click();
-    show(back, false);
-    show(miniGameBtn, false);
+    ridebuttons::show(back, false);
+    ridebuttons::show(miniGameBtn, false);
     for (const auto* cabin : {&locker, &locker1, &locker2, &locker3, &locker4, &locker5})
         if (LockerObject* l = cabin->get()) l->CurrentState(lockerState::close);
-    show(character, false);
+    ridebuttons::show(character, false);
     if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
     startRoutine(toRideView());
 }
 
 engine::Routine FerrisWheelControl::toRideView() {
-    show(PS, true);
+    ridebuttons::show(PS, true);
     if (engine::SceneObject* w = ferriswheel::wheel(world()))
         ferriswheel::moveWheel(*w, {0.6f, 0.8f}, 6.5f);
-    ferriswheel::fade(1);
+    ridebuttons::fade(1);
     // Real time: the fade runs on whatever the game's time scale is.
-    co_await engine::waitRealtime(ferriswheel::fadeSeconds());
-    ferriswheel::moveCamera(world(), ferriswheel::kRideCamera);
+    co_await engine::waitRealtime(ridebuttons::fadeSeconds());
+    // The panel closed at the press slides the camera home; moved before that ends, the camera
+    // would be taken back to the boarding view.
+    if (ridebuttons::cameraSliding(world()))
+        co_await engine::waitUntil([this] { return !ridebuttons::cameraSliding(world()); });
+    ridebuttons::moveCamera(world(), ferriswheel::kRideCamera);
     callLater(&FerrisWheelControl::next, 0.5f);
 }
 
@@ -69,7 +69,7 @@ void FerrisWheelControl::next() {
         ride->speed = speed;
         ride->setEnabled(true);
     }
-    ferriswheel::fade(-1);
+    ridebuttons::fade(-1);
 }
 
 void FerrisWheelControl::next1() {

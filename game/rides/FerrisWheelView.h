@@ -15,10 +15,5 @@ engine::SceneObject* wheel(const engine::World& world);
 // Scales the wheel in 2 s and lifts it to world y in 3 s; the handle is the lift's. The wheel
 // keeps its own z scale: a flat z would leave it without an inverse for what is put on it.
 engine::tween::Handle moveWheel(engine::SceneObject& wheel, engine::vec2 scale, float y);
-// 1 covers the screen, -1 clears it.
-void fade(int direction);
-// How long a fade is waited for, in real seconds.
-float fadeSeconds();
-void moveCamera(const engine::World& world, engine::vec3 to);
 
 } // namespace park::ferriswheel

@@ -27,9 +27,9 @@ engine::Routine GoBackHalfView::toBoardingView() {
             if (engine::SceneObject* c = shown.get()) c->setActive(true);
         });
     }
-    ferriswheel::fade(1);
-    co_await engine::waitRealtime(ferriswheel::fadeSeconds());
-    ferriswheel::moveCamera(world(), ferriswheel::kBoardingCamera);
+    ridebuttons::fade(1);
+    co_await engine::waitRealtime(ridebuttons::fadeSeconds());
+    ridebuttons::moveCamera(world(), ferriswheel::kBoardingCamera);
     callLater(&GoBackHalfView::next, 0.5f);
 }
 
@@ -47,7 +47,7 @@ void GoBackHalfView::next() {
         // boarding count must say so, or another cabin than the one there would open.
         if (auto* boarding = ride->object().getComponent<RotateWheel>()) boarding->i = 0;
     }
-    ferriswheel::fade(-1);
+    ridebuttons::fade(-1);
 }
 
 void GoBackHalfView::contract(const GoBackHalfView& self, engine::SceneContract& need) {

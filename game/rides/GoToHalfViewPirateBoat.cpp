@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
 #include "game/rides/PirateBoatView.h"
+#include "game/rides/RideButtons.h"
 #include "game/shell/Navigation.h"
 
 namespace park {
@@ -26,27 +27,27 @@ void GoToHalfViewPirateBoat::onPress() {
 }
 
 engine::Routine GoToHalfViewPirateBoat::toBoardingView() {
-    pirateboat::stopMusic();
-    pirateboat::fade(1);
-    co_await engine::waitRealtime(pirateboat::fadeSeconds());
-    pirateboat::moveCamera(world(), pirateboat::kBoardingView);
+    ridebuttons::stopMusic();
+    ridebuttons::fade(1);
+    co_await engine::waitRealtime(ridebuttons::fadeSeconds());
+    ridebuttons::moveCamera(world(), pirateboat::kBoardingView);
     callLater(&GoToHalfViewPirateBoat::next, 1.0f);
 }
 
 void GoToHalfViewPirateBoat::next() {
-    pirateboat::show(PS, false);
+    ridebuttons::show(PS, false);
     pirateboat::placeBoat(pirateBoat, pirateboat::kBoardingPlace, pirateboat::kBoardingScale);
     pirateboat::placeBoat(front, pirateboat::kBoardingPlace, pirateboat::kBoardingScale);
-    pirateboat::fade(-1);
+    ridebuttons::fade(-1);
     resetSwing(pirateBoat);
     resetSwing(front);
-    pirateboat::show(character, true);
+    ridebuttons::show(character, true);
     pirateboat::setRidersTouchable(world(), true);
 }
 
 void GoToHalfViewPirateBoat::next1() {
-    pirateboat::show(back, true);
-    pirateboat::show(miniGameBtn, true);
+    ridebuttons::show(back, true);
+    ridebuttons::show(miniGameBtn, true);
 }
 
 void GoToHalfViewPirateBoat::contract(const GoToHalfViewPirateBoat& self,

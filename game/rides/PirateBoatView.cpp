@@ -4,23 +4,15 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
-#include "engine/tween/Tween.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
+#include "game/rides/RideButtons.h"
 #include "game/shell/ScreenFader.h"
 
 namespace park::pirateboat {
 
-namespace {
-
-void setCollider(engine::SceneObject& o, bool on) {
-    if (auto* c = o.getComponent<engine::Collider>()) c->setEnabled(on);
-}
-
-} // namespace
-
 void setBackButton(engine::World& world, bool on) {
-    if (engine::SceneObject* button = world.find("BackButton (1)")) setCollider(*button, on);
+    ridebuttons::setCollider(world.find("BackButton (1)"), on);
 }
 
 void setRidersTouchable(engine::World& world, bool on) {
@@ -32,7 +24,7 @@ void setRidersTouchable(engine::World& world, bool on) {
         if (holder.childCount() == 0) continue;
         const engine::Transform& seat = *holder.child(0);
         // Two objects on a seat are no rider; an empty seat has none.
-        if (seat.childCount() == 1) setCollider(seat.child(0)->object(), on);
+        if (seat.childCount() == 1) ridebuttons::setCollider(&seat.child(0)->object(), on);
     }
 }
 
@@ -41,39 +33,6 @@ void placeBoat(const engine::Ref<engine::Animator>& part, engine::vec3 place, fl
     if (!animator) return;
     animator->transform().setPosition(place);
     animator->transform().setLocalScale({scale, scale, 1.0f});
-}
-
-void moveCamera(engine::World& world, engine::vec3 place) {
-    if (engine::SceneObject* camera = world.find("Main Camera"))
-        camera->transform().setPosition(place);
-}
-
-bool cameraSliding(const engine::World& world) {
-    const engine::SceneObject* camera = world.find("Main Camera");
-    return camera && engine::tween::isTweening(*camera);
-}
-
-void show(const engine::Ref<engine::SceneObject>& o, bool on) {
-    if (engine::SceneObject* object = o.get()) object->setActive(on);
-}
-
-void fade(int direction) {
-    if (ScreenFader* fader = ScreenFader::instance.get()) fader->FadingDirection = direction;
-}
-
-float fadeSeconds() {
-    ScreenFader* fader = ScreenFader::instance.get();
-    return fader ? fader->FadingSpeed : 0.0f;
-}
-
-void playMusic() {
-    SoundManager* sounds = SoundManager::instance.get();
-    Soundsss* named = Soundsss::instance.get();
-    if (sounds && named) sounds->PlayLoop(named->joy);
-}
-
-void stopMusic() {
-    if (SoundManager* sounds = SoundManager::instance.get()) sounds->StopLoop();
 }
 
 void contract(engine::SceneContract& need) {

@@ -11,7 +11,8 @@ class World;
 } // namespace engine
 
 // What the pirate boat's Start and back sequences share: the scene objects they reach by
-// name, the two boat parts that always move together, the fade and the ride music.
+// name and the two boat parts that always move together (the fade, the camera and the ride
+// music are the rides' shared ones, in RideButtons.h).
 namespace park::pirateboat {
 
 // The boat's place and size in the boarding view and in the ride view.
@@ -29,17 +30,6 @@ void setBackButton(engine::World& world, bool on);
 // The colliders of the riders of "Boat": seats holding exactly one object have a rider.
 void setRidersTouchable(engine::World& world, bool on);
 void placeBoat(const engine::Ref<engine::Animator>& part, engine::vec3 place, float scale);
-void moveCamera(engine::World& world, engine::vec3 place);
-// Something still tweens the main camera, such as the character panel's closing slide, which
-// would take the camera back to the boarding view when it ends.
-bool cameraSliding(const engine::World& world);
-void show(const engine::Ref<engine::SceneObject>& o, bool on);
-// 1 covers the screen, -1 clears it.
-void fade(int direction);
-// How long callers wait for a fade, in real seconds.
-float fadeSeconds();
-void playMusic();
-void stopMusic();
 
 // The needs of both sequences of their scene.
 void contract(engine::SceneContract& need);

@@ -5,6 +5,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
 #include "game/rides/SpeedBar.h"
+#include "game/shell/ScreenFader.h"
 
 namespace park::ridebuttons {
 
@@ -57,6 +58,29 @@ void setRiderColliders(const std::vector<engine::Ref<engine::Transform>>& seats,
 
 bool isButton(std::string_view name) {
     return name == "right" || name == "left" || name == "Start" || name == "Stop";
+}
+
+void show(const engine::Ref<engine::SceneObject>& o, bool on) {
+    if (engine::SceneObject* object = o.get()) object->setActive(on);
+}
+
+void fade(int direction) {
+    if (ScreenFader* fader = ScreenFader::instance.get()) fader->FadingDirection = direction;
+}
+
+float fadeSeconds() {
+    const ScreenFader* fader = ScreenFader::instance.get();
+    return fader ? fader->FadingSpeed : 0.0f;
+}
+
+void moveCamera(const engine::World& world, engine::vec3 to) {
+    if (engine::SceneObject* camera = world.find("Main Camera"))
+        camera->transform().setPosition(to);
+}
+
+bool cameraSliding(const engine::World& world) {
+    const engine::SceneObject* camera = world.find("Main Camera");
+    return camera && engine::tween::isTweening(*camera);
 }
 
 } // namespace park::ridebuttons

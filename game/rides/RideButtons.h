@@ -3,9 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace park::ridebuttons {
 
@@ -29,5 +31,16 @@ void setCollider(engine::SceneObject* object, bool on);
 void setRiderColliders(const std::vector<engine::Ref<engine::Transform>>& seats, bool on);
 
 bool isButton(std::string_view name);
+
+// --- the views a ride changes between (the Ferris wheel, the pirate boat) --------------------
+void show(const engine::Ref<engine::SceneObject>& o, bool on);
+// The screen fader: 1 covers the screen, -1 clears it.
+void fade(int direction);
+// How long a fade is waited for, in real seconds.
+float fadeSeconds();
+void moveCamera(const engine::World& world, engine::vec3 to);
+// Something still tweens the main camera, such as the character panel's closing slide, which
+// would take the camera back when it ends.
+bool cameraSliding(const engine::World& world);
 
 } // namespace park::ridebuttons

@@ -1,5 +1,6 @@
 #include "game/rides/FerrisWheelControl.h"
 
+#include "engine/tween/Tween.h"
 #include "tests/game/rides/FerrisWheelFixture.h"
 
 using namespace parktest;
@@ -60,6 +61,18 @@ TEST(FerrisWheelStart, TheRideViewComesAfterTheFadeInRealTimeAndTheWheelTurnsHal
         EXPECT_TRUE(RideScene::touchable(*w.backButton));
         Time::setScale(1.0f);
     }
+}
+
+// Start closes the character panel, whose slide moves the camera home for a while; a camera
+// still sliding when the fade has been waited for would be taken back by the slide's end.
+TEST(FerrisWheelStart, TheRideViewWaitsForACameraStillSlidingHome) {
+    FerrisWheelScene w;
+    engine::tween::moveY(w.camera->transform(), 0.0f, 2.0f); // the panel's slide, say
+    w.start();
+    const double toView = w.until([&] { return w.inRideView(); });
+    EXPECT_NEAR(toView, 2.0, 2.5 / 60.0) << "not before the slide has ended";
+    w.tw.seconds(1.0);
+    EXPECT_TRUE(w.inRideView());
 }
 
 TEST_F(FerrisWheel, StopFreezesTheWheelAndStaysInTheRideView) {
