@@ -5,6 +5,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
 #include "game/rides/SpeedBar.h"
+#include "game/shell/Navigation.h"
 #include "game/shell/ScreenFader.h"
 
 namespace park::ridebuttons {
@@ -32,7 +33,7 @@ void follow(float& a, float& speed) {
 }
 
 void click() {
-    if (Soundsss* named = Soundsss::instance.get()) playEffect(named->sound1);
+    navigation::playClick();
 }
 
 void startMusic() {
