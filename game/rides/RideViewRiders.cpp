@@ -30,7 +30,8 @@ void copyHead(engine::SceneObject& face, const CharacterManager& rider) {
     for (const char* part : kHeadParts) {
         engine::Transform* shown = face.transform().find(part);
         if (!shown) continue;
-        const engine::Transform* mesh = rider.object().transform().find(std::string("SpriteMeshes/") + part);
+        const engine::Transform* mesh =
+            rider.object().transform().find(std::string("SpriteMeshes/") + part);
         const auto* m = mesh ? mesh->object().getComponent<engine::SpriteMesh>() : nullptr;
         auto* r = shown->object().getComponent<engine::SpriteRenderer>();
         const bool on = m && r && mesh->object().activeInHierarchy() && !m->spriteName().empty();
@@ -41,7 +42,9 @@ void copyHead(engine::SceneObject& face, const CharacterManager& rider) {
 
 } // namespace
 
-void RideViewRiders::onEnable() { refresh(); }
+void RideViewRiders::onEnable() {
+    refresh();
+}
 
 void RideViewRiders::refresh() {
     for (std::size_t k = 0; k < faces.size(); ++k) {
@@ -71,7 +74,8 @@ void RideViewRiders::contract(const RideViewRiders& self, engine::SceneContract&
             for (const char* part : kHeadParts) {
                 const engine::Transform* shown = face->transform().find(part);
                 if (need.require(shown != nullptr, fmt::format("a face with its \"{}\"", part)))
-                    need.component<engine::SpriteRenderer>(shown->object(), "a head part's picture");
+                    need.component<engine::SpriteRenderer>(shown->object(),
+                                                           "a head part's picture");
             }
     }
 }
