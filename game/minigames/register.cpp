@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/hitandwin/HammerHitButton.h"
+#include "game/minigames/hitandwin/HitAndWinNavigation.h"
 
 namespace park {
 
@@ -18,6 +20,10 @@ void registerMinigames() {
     AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
     AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
     AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
+
+    // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
+    engine::Registry::add<HammerHitButton>();
+    engine::Registry::add<HitAndWinNavigation>();
 }
 
 } // namespace park
