@@ -36,6 +36,8 @@ public:
     virtual void setMasterVolume(float volume) = 0;
     // Once a frame, at its end: a backend may reclaim finished voices here.
     virtual void endFrame() {}
+    // A new scene has started: a backend may let go of sounds it holds that no voice plays.
+    virtual void sceneChanged() {}
 };
 
 } // namespace engine

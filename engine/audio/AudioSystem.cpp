@@ -13,6 +13,14 @@ AudioSystem::AudioSystem(World& world) : WorldModule(world) {
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::endFrame() {
+    backend_->endFrame();
+    if (world().sceneLoads() != sceneLoads_) {
+        sceneLoads_ = world().sceneLoads();
+        backend_->sceneChanged();
+    }
+}
+
 void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) {
         log::error("audio: a backend cannot be none; the recording one is used");

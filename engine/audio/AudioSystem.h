@@ -34,7 +34,7 @@ public:
     // Changes whenever the backend does, so that sources can drop voices of an old one.
     std::uint64_t backendEpoch() const { return epoch_; }
 
-    void endFrame() override { backend_->endFrame(); }
+    void endFrame() override;
 
 private:
     std::unique_ptr<AudioBackend> backend_;
@@ -42,6 +42,7 @@ private:
     float masterVolume_ = 1.0f;
     std::uint64_t nextSourceId_ = 1;
     std::uint64_t epoch_ = 1;
+    std::uint64_t sceneLoads_ = 0;
 };
 
 } // namespace engine

@@ -65,6 +65,7 @@ void World::resetScene(std::string name, int buildIndex) {
         destroyNow(scene_->roots_.back().get());
     scene_->name_ = std::move(name);
     scene_->buildIndex_ = buildIndex;
+    ++sceneLoads_;
 }
 
 void World::moveToActiveScene(SceneObject& root) {

@@ -106,6 +106,9 @@ public:
     Scene& keptRoot() { return *kept_; }
     // Replaces the active scene with an empty one: every object not kept is destroyed.
     void resetScene(std::string name, int buildIndex);
+    // How many times the active scene has been replaced: what holds on to a scene's assets
+    // (pictures, sounds) can tell a new scene from the frames of the old one.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     // Moves a root of any container (such as a staged, loaded scene) to the active scene's roots.
     void moveToActiveScene(SceneObject& root);
     // A container outside every scene, for templates and scenes being loaded: lookups never see
@@ -220,6 +223,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> hidden_;
+    std::uint64_t sceneLoads_ = 0;
     HookList hooks_[4];
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;

@@ -148,3 +148,18 @@ TEST_F(SdlAudioTest, AClipThatCannotPlayIsReportedOnceAndSilentForItsLength) {
         EXPECT_FALSE(mixer->isVoicePlaying(loop));
     }
 }
+
+// A new scene lets go of the sounds nothing plays; the music going on across it stays, and a
+// let-go sound plays again when asked for.
+TEST_F(SdlAudioTest, ANewSceneFreesTheSoundsNothingPlays) {
+    const VoiceId music = mixer->startVoice(request(1, "sounds/long.wav", false, true, 1.0f));
+    const VoiceId pop = mixer->startVoice(request(2, "sounds/pop.wav", true));
+    ASSERT_TRUE(waitFor([&] { return !mixer->isVoicePlaying(pop); }));
+    mixer->startVoice(request(3, "sounds/broken.wav", true));
+    EXPECT_EQ(mixer->soundsHeld(), 3u);
+    mixer->sceneChanged();
+    EXPECT_EQ(mixer->soundsHeld(), 2u) << "the music and the unreadable file stay known";
+    EXPECT_TRUE(mixer->isVoicePlaying(music));
+    EXPECT_NE(mixer->startVoice(request(2, "sounds/pop.wav", true)), 0u);
+    EXPECT_EQ(mixer->soundsHeld(), 3u);
+}

@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/sdl/GameView.h"
 #include "engine/platform/sdl/PaintSettings.h"
+#include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/Screenshot.h"
 #include "engine/platform/sdl/ViewClip.h"
 #include "engine/render/Camera.h"
@@ -770,4 +771,41 @@ TEST(SdlViewClipTest, CellsCoverThePolygonAndMeetCornerToCorner) {
                     }
         EXPECT_EQ(inside, 0);
     }
+}
+
+// One painter through a scene change, as a window keeps it: the new scene's first frame keeps
+// the pictures it draws and lets go of the old scene's others, which load again when drawn.
+TEST_F(SdlPainterTest, ANewSceneLetsGoOfThePicturesItDoesNotDraw) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        sdl::Painter painter(renderer);
+        const sdl::GameView view = sdl::GameView::fit(200, 100, 2.0f);
+        auto paintFrame = [&] {
+            tw.frame();
+            painter.paint(tw.world(), view);
+        };
+        sprite("Red", "Red", {-2, 0, 0});
+        SceneObject& blue = sprite("Blue", "Blue", {2, 0, 0}).object();
+        paintFrame();
+        EXPECT_EQ(painter.textures().size(), 2u);
+        blue.setActive(false);
+        paintFrame();
+        EXPECT_EQ(painter.textures().size(), 2u) << "within a scene nothing is let go";
+
+        tw.world().resetScene("Next", 1);
+        SceneObject& cam = tw.object("Main Camera");
+        cam.transform().setPosition({0, 0, -10});
+        cam.addComponent<Camera>().orthographicSize = 5;
+        sprite("Blue", "Blue", {2, 0, 0});
+        paintFrame();
+        EXPECT_EQ(painter.textures().size(), 1u) << "red is no longer drawn";
+        sprite("Red", "Red", {-2, 0, 0});
+        paintFrame();
+        EXPECT_EQ(painter.textures().size(), 2u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }

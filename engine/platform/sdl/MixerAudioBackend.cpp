@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -154,6 +155,19 @@ void MixerAudioBackend::setMasterVolume(float volume) {
 
 void MixerAudioBackend::endFrame() {
     std::erase_if(voices_, [&](const auto& entry) { return !playing(entry.first, entry.second); });
+}
+
+void MixerAudioBackend::sceneChanged() {
+    std::set<const Mix_Chunk*> inUse;
+    for (int ch = 0; ch < channels(); ++ch)
+        if (Mix_Playing(ch) != 0) inUse.insert(Mix_GetChunk(ch));
+    std::erase_if(chunks_, [&](auto& entry) {
+        Mix_Chunk* c = entry.second;
+        // A file that cannot be read stays known, so it is reported once only.
+        if (!c || inUse.contains(c)) return false;
+        Mix_FreeChunk(c);
+        return true;
+    });
 }
 
 int MixerAudioBackend::countPlaying() const {

@@ -37,10 +37,15 @@ public:
     void setVoiceVolume(VoiceId voice, float volume) override;
     void setMasterVolume(float volume) override;
     void endFrame() override;
+    // Frees the sounds no channel is playing (the music going on across scenes stays); the
+    // new scene's sounds load when first played.
+    void sceneChanged() override;
 
     int channels() const { return static_cast<int>(channelVoice_.size()); }
     // Voices playing now, silent ones included.
     int countPlaying() const;
+    // Sounds held, and files known to be unreadable.
+    std::size_t soundsHeld() const { return chunks_.size(); }
 
 private:
     using Clock = std::chrono::steady_clock;

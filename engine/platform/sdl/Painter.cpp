@@ -51,6 +51,10 @@ void Painter::paint(const World& world, const GameView& view) {
     viewWidth_ = static_cast<float>(view.width);
     viewHeight_ = static_cast<float>(view.height);
 
+    const bool newScene = world.sceneLoads() != sceneLoads_;
+    sceneLoads_ = world.sceneLoads();
+    const std::uint64_t sceneMark = newScene ? textures_.mark() : 0;
+
     const DrawList* list = world.findModule<DrawList>();
     const SDL_Color bg =
         list && list->view().hasCamera ? toColor(list->view().background) : SDL_Color{0, 0, 0, 255};
@@ -66,6 +70,7 @@ void Painter::paint(const World& world, const GameView& view) {
 
     SDL_RenderSetViewport(renderer_, nullptr);
     texts_.endFrame();
+    if (newScene) textures_.releaseUnusedSince(sceneMark);
 }
 
 void Painter::paintWorld(const World& world, const DrawList& list, const GameView& view) {

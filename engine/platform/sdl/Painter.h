@@ -41,6 +41,8 @@ public:
     explicit Painter(SDL_Renderer* renderer,
                      std::filesystem::path artFolder = PaintSettings::artFolder());
 
+    // A world whose scene was replaced since the last paint keeps only the pictures its first
+    // frame draws; the others load again when drawn.
     void paint(const World& world, const GameView& view);
 
     TextureCache& textures() { return textures_; }
@@ -85,6 +87,7 @@ private:
     TextureCache textures_;
     TextCache texts_;
     Stats stats_;
+    std::uint64_t sceneLoads_ = 0;
 
     SDL_Texture* batchTexture_ = nullptr;
     float textureWidth_ = 0.0f; // batchTexture_'s size in texels

@@ -63,9 +63,24 @@ TextureCache::~TextureCache() {
 }
 
 const TextureCache::Entry& TextureCache::get(std::string_view image) {
-    if (auto it = entries_.find(image); it != entries_.end()) return it->second;
-    const std::string key(image);
-    return entries_.emplace(key, load(key)).first->second;
+    auto it = entries_.find(image);
+    if (it == entries_.end()) {
+        const std::string key(image);
+        it = entries_.emplace(key, load(key)).first;
+    }
+    it->second.lastUsed = mark_;
+    return it->second;
+}
+
+void TextureCache::releaseUnusedSince(std::uint64_t since) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.lastUsed >= since) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = entries_.erase(it);
+    }
 }
 
 TextureCache::Entry TextureCache::load(const std::string& image) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ public:
         SDL_Texture* texture = nullptr; // none for a placeholder
         int width = 0;
         int height = 0;
+        std::uint64_t lastUsed = 0; // the mark it was last asked for under
         bool placeholder() const { return texture == nullptr; }
     };
 
@@ -30,6 +32,12 @@ public:
 
     const Entry& get(std::string_view image);
     std::size_t size() const { return entries_.size(); }
+
+    // A new mark: pictures asked for from now on are used under it.
+    std::uint64_t mark() { return ++mark_; }
+    // Lets go of the pictures not asked for since `since` was made; they load again when
+    // asked for.
+    void releaseUnusedSince(std::uint64_t since);
 
 private:
     struct Hash {
@@ -44,6 +52,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    std::uint64_t mark_ = 0;
 };
 
 } // namespace engine::sdl
