@@ -72,6 +72,14 @@ const TextureCache::Entry& TextureCache::get(std::string_view image) {
     return it->second;
 }
 
+std::vector<std::string> TextureCache::images() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [image, entry] : entries_)
+        out.push_back(image);
+    return out;
+}
+
 void TextureCache::releaseUnusedSince(std::uint64_t since) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.lastUsed >= since) {

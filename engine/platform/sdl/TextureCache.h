@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,6 +33,8 @@ public:
 
     const Entry& get(std::string_view image);
     std::size_t size() const { return entries_.size(); }
+    // The pictures held, by file name inside the art folder.
+    std::vector<std::string> images() const;
 
     // A new mark: pictures asked for from now on are used under it.
     std::uint64_t mark() { return ++mark_; }
