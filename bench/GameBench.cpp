@@ -15,9 +15,9 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/FieldContext.h"
 #include "engine/core/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/sdl/GameView.h"
 #include "engine/platform/sdl/MixerAudioBackend.h"
@@ -88,8 +88,7 @@ void decodeAndParse(benchmark::State& state, const std::string& scene) {
     Screen screen;
     for (auto _ : state) {
         for (const std::string& image : images) {
-            SDL_Surface* s =
-                IMG_Load((std::string(PARKPLAY_BUILT_ART) + "/" + image).c_str());
+            SDL_Surface* s = IMG_Load((std::string(PARKPLAY_BUILT_ART) + "/" + image).c_str());
             SDL_Texture* t = s ? SDL_CreateTextureFromSurface(screen.renderer, s) : nullptr;
             benchmark::DoNotOptimize(t);
             if (t) SDL_DestroyTexture(t);
@@ -101,7 +100,9 @@ void decodeAndParse(benchmark::State& state, const std::string& scene) {
     state.counters["pictures"] = static_cast<double>(images.size());
 }
 
-void BM_DecodeSplashArt(benchmark::State& state) { decodeAndParse(state, "Splash"); }
+void BM_DecodeSplashArt(benchmark::State& state) {
+    decodeAndParse(state, "Splash");
+}
 BENCHMARK(BM_DecodeSplashArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From nothing to the splash's first painted frame: the content read, the scene built and
@@ -120,7 +121,9 @@ void BM_StartUp(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_DecodePoolPartyArt(benchmark::State& state) { decodeAndParse(state, "Pool Party"); }
+void BM_DecodePoolPartyArt(benchmark::State& state) {
+    decodeAndParse(state, "Pool Party");
+}
 BENCHMARK(BM_DecodePoolPartyArt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From the square, painted, to the pool party's first painted frame on the same painter: the
@@ -176,8 +179,7 @@ void BM_TourMemory(benchmark::State& state) {
         if (auto mixer = sdl::MixerAudioBackend::open(built))
             session->world().module<AudioSystem>().setBackend(std::move(mixer));
         sdl::Painter painter(screen.renderer);
-        const std::vector<std::string> scenes =
-            session->world().module<SceneManager>().buildList();
+        const std::vector<std::string> scenes = session->world().module<SceneManager>().buildList();
         double first = 0.0;
         for (int tour = 1; tour <= 3; ++tour) {
             for (const std::string& scene : scenes) {
