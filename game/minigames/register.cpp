@@ -7,6 +7,8 @@
 #include "game/minigames/colourmatch/GenerateBowls.h"
 #include "game/minigames/colourmatch/MachineTap.h"
 #include "game/minigames/colourmatch/PaintBlob.h"
+#include "game/minigames/hitandwin/HammerHitButton.h"
+#include "game/minigames/hitandwin/HitAndWinNavigation.h"
 
 namespace park {
 
@@ -22,6 +24,10 @@ void registerMinigames() {
     AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
     AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
     AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
+
+    // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
+    engine::Registry::add<HammerHitButton>();
+    engine::Registry::add<HitAndWinNavigation>();
 
     // Colour match: the machine's start button, the belt clip's new bowls, the win panel.
     engine::Registry::add<MachineTap>();

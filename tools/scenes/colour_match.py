@@ -16,7 +16,7 @@ repository's root:
 
 import json
 import os
-import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -267,7 +267,7 @@ def world_objects():
         if i == 0:
             tap.update({"popUp": "@/Canvas/Start Popup",
                         "beltAnimator": ["@/Belts#Animator"]})
-        buttons.append(obj(name, [x, BUTTON_Y - 3.1], [
+        buttons.append(obj(name, [x, round(BUTTON_Y - 3.1, 3)], [
             renderer("button_" + name.lower(), 40),
             {"type": "CircleCollider", "radius": 0.68},
             tap,
@@ -278,22 +278,13 @@ def world_objects():
             renderer("bowl_" + name.lower(), 30),
             {"type": "BoxCollider", "size": [1.3, 0.3], "offset": [0, 0.3]},
             {"type": "BowlCheck", "next": "@/Canvas/Win Panel",
-             "levelWinParticles": ["@/Confetti/Burst 0", "@/Confetti/Burst 1",
-                                   "@/Confetti/Burst 2"]},
+             "levelWinParticles": [f"@/Celebration/Confetti {i}#ParticleSystem"
+                                   for i in range(3)]},
         ], active=shown)
 
     belts = [obj(f"Belt {b + 1}", [b * SPACING, 0],
                  children=[bowl(name, i == b) for i, (name, _, _) in enumerate(COLOURS)])
              for b in range(4)]
-
-    # The three bursts: pink, yellow and blue confetti shot up from the floor.
-    def burst(i, x, y, look):
-        return obj(f"Burst {i}", [x, y], [{
-            "type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.05,
-            "rate": 0, "burst": 40, "lifetime": 1.6, "startSpeed": 7.5, "spread": 50,
-            "radius": 0.4, "startSize": 0.45, "endSize": 0.3, "startColor": [1, 1, 1, 1],
-            "endColor": [1, 1, 1, 0], "gravity": 5.0, "maxParticles": 80,
-            "sprite": look, "sortingOrder": 600}])
 
     return [
         obj("Main Camera", [NOZZLE_X, 0, -10], [
@@ -337,45 +328,78 @@ def world_objects():
                 renderer("bar_fill", 41, drawMode="Sliced", size=[0.52, 0], enabled=False)]),
             obj("Star", [0, 3.45], [renderer("star", 42)], scale=[0.85, 0.85]),
         ]),
-        obj("Confetti", None, children=[
-            burst(0, NOZZLE_X - 6, -4.5, "confetti_pink"),
-            burst(1, NOZZLE_X + 6, -4.5, "confetti_yellow"),
-            burst(2, NOZZLE_X, -4.5, "confetti_blue"),
-        ]),
     ]
 
 
 def canvas():
-    veil = ui.obj("Veil", None, [{"type": "UiRect", "size": [4000, 2000]},
-                                 ui.image(color=ui.VEIL)])
-    target = "@/Belts/Train/Belt 1/Blue"
-    return obj("Canvas", None, [{"type": "Canvas", "referenceResolution": [1620, 1080],
-                                 "match": "Height"}], [
-        ui.obj("Start Popup", None, children=[
-            veil,
-            ui.picture("Card", "coin_popup", [0, 0], 1000, 640),
-            ui.picture("Picture", "colour_popup_picture", [0, 90], 430, 330),
-            ui.button("Play", "play_button", [0, -205], 220, "@/Machine/Blue", "StartGamePlay"),
-        ], active=False),
-        ui.obj("Win Panel", None, children=[
-            veil,
-            ui.picture("Card", "coin_popup", [0, 0], 1000, 640),
-            ui.picture("Star Left", "colour_star", [-230, 110], 170, 170),
-            ui.picture("Star Middle", "colour_star", [0, 150], 230, 230),
-            ui.picture("Star Right", "colour_star", [230, 110], 170, 170),
-            ui.picture("Coin", "coin", [0, -40], 130, 130),
-            ui.button("Home", "home_button", [-220, -205], 190, target, "LoadMain"),
-            ui.button("Retry", "ride_back_button", [0, -205], 190, target, "Retry"),
-            ui.button("Continue", "play_button", [220, -205], 190, target, "next12"),
-        ], active=False),
-        wallet(),
-    ])
+    # The game's own UI is the machine and the bar, in the world; the shared pieces (wallet,
+    # popup, panels) are written after this by minigame_ui.py.
+    return obj("Canvas", None, [{"type": "Canvas", "referenceResolution": [1920, 1080],
+                                 "match": "Height"}], [obj("Game")])
 
 
-def wallet():
-    w = ui.wallet()
-    w["position"] = [-610, 440]
-    return w
+# The win panel's buttons all act on a bowl (every bowl has the panel's methods).
+PANEL_TARGET = "@/Belts/Train/Belt 1/Blue"
+
+
+def shared_ui():
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(__file__), "minigame_ui.py"),
+                    SCENE, "--game", "colour", "--picture", "colour_popup_picture",
+                    "--play", "@/Machine/Blue", "StartGamePlay",
+                    "--continue", PANEL_TARGET, "next12", "--home", PANEL_TARGET, "LoadMain",
+                    "--no-fail", "--confetti-at", str(NOZZLE_X), "0"], check=True)
+    # Two changes to what it wrote: the wallet moves to the corner, off the machine, and the win
+    # panel gets a play-again button between home and continue (the game has no fail panel to
+    # carry one).
+    with open(SCENE) as f:
+        text = f.read()
+
+    def corner(wallet):
+        wallet["position"] = [-610, 440]
+
+    def again(panel):
+        buttons = {c["name"]: c for c in panel["children"]}
+        buttons["Home"]["position"] = [-290, -200]
+        buttons["Continue"]["position"] = [290, -200]
+        retry = json.loads(json.dumps(buttons["Continue"]))
+        retry.update({"name": "Retry", "position": [0, -200]})
+        for c in retry["components"]:
+            if c["type"] == "Image":
+                c["sprite"] = "minigame_retry"
+            if c["type"] == "ButtonAction":
+                c["method"] = "Retry"
+        panel["children"].append(retry)
+
+    text = rewrite(text, "Coins Panel", corner)
+    text = rewrite(text, "Win Panel", again)
+    with open(SCENE, "w") as f:
+        f.write(text)
+
+
+def rewrite(text, name, change):
+    """Changes the object called `name` in place, the rest of the file as it is."""
+    def find(span):
+        if isinstance(span.items, dict):
+            n = span.items.get("name")
+            if n is not None and n.value == name:
+                return span
+            values = span.items.values()
+        elif isinstance(span.items, list):
+            values = span.items
+        else:
+            return None
+        for v in values:
+            found = find(v)
+            if found:
+                return found
+        return None
+
+    span = find(ui.parse(text))
+    assert span, f"no object {name}"
+    o = json.loads(text[span.start:span.end])
+    change(o)
+    line = text.rindex("\n", 0, span.start) + 1
+    return text[:span.start] + ui.dumps(o, span.start - line) + text[span.end:]
 
 
 def scene():
@@ -394,3 +418,4 @@ if __name__ == "__main__":
     write_sprites()
     clip()
     scene()
+    shared_ui()
