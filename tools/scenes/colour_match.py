@@ -307,7 +307,6 @@ def world_objects():
             obj("Loop", None, [{"type": "AudioSource", "playOnStart": False, "loop": True,
                                 "volume": 0.5}]),
         ]),
-        obj("Back Key", None, [{"type": "BackButtonScript", "goToSceneName": "Main Scene"}]),
         obj("Background", [NOZZLE_X, 0], [renderer("bg", -100)]),
         obj("Machine", [NOZZLE_X, 3.1], [renderer("machine", 30)], buttons),
         obj("Paint", None, children=blobs, active=False),

@@ -69,7 +69,7 @@ void MachineTap::setButtonsEnabled(bool on) {
 
 void MachineTap::contract(const MachineTap& self, engine::SceneContract& need) {
     need.component<engine::Collider>("a collider to be pressed on");
-    need.require(self.templateOf(self.name()) != nullptr || self.name().empty(),
+    need.require(self.templateOf(self.name()) != nullptr,
                  "a colour name (\"Blue\", \"Orange\", \"Pink\", \"Green\") and that blob set");
     need.set(self.nextBtn, "nextBtn");
     for (const auto& belt : self.beltAnimator)

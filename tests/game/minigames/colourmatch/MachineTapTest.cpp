@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/anim/AnimationClipLibrary.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Random.h"
+#include "engine/scene/SceneContract.h"
 #include "tests/engine/ExpectNear.h"
 #include "tests/game/minigames/colourmatch/ColourMatchFixture.h"
 
@@ -172,4 +174,49 @@ TEST_F(ColourMatchTest, TheBeltClipCallsStartCycleOnEachPass) {
     }
     EXPECT_GE(changes, 2);
     EXPECT_EQ(std::count(last.begin(), last.end(), '1'), 4);
+}
+
+TEST(ColourMatchContract, TheMachineAndTheBeltsNameEachAuthoringFault) {
+    const struct {
+        const char* fault;
+        std::function<void(ColourMatchScene&)> spoil;
+        const char* need;
+    } cases[] = {
+        {"none", [](ColourMatchScene&) {}, nullptr},
+        {"a button named for no colour",
+         [](ColourMatchScene& f) { f.button("Pink").object().setName("Purple"); },
+         "a colour name (\"Blue\", \"Orange\", \"Pink\", \"Green\") and that blob set"},
+        {"a colour without its blob",
+         [](ColourMatchScene& f) { f.button("Green").green = nullptr; }, "and that blob set"},
+        {"no win object", [](ColourMatchScene& f) { f.button("Blue").nextBtn = nullptr; },
+         "its setting \"nextBtn\" set"},
+        {"a button without a collider",
+         [](ColourMatchScene& f) {
+             f.tw->destroyNow(f.button("Orange").object().getComponent<Collider>());
+         },
+         "a collider to be pressed on"},
+        {"a belt short of a colour",
+         [](ColourMatchScene& f) { f.tw->destroyNow(f.belts[2]->transform().child(3)->object()); },
+         "a bowl of each colour"},
+        {"a belt unset", [](ColourMatchScene& f) { f.bowls->belt4 = nullptr; },
+         "its setting \"belt4\" set"},
+        {"no animator on the belts", [](ColourMatchScene& f) { f.tw->destroyNow(f.beltsAnimator); },
+         "the animator that carries the bowls"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        ColourMatchScene f;
+        c.spoil(f);
+        std::vector<std::string> needs;
+        for (const LoadIssue& i : checkContracts("Test", f.roots()))
+            if (i.message.find("MachineTap") != std::string::npos ||
+                i.message.find("GenerateBowls") != std::string::npos)
+                needs.push_back(i.message);
+        if (!c.need) {
+            EXPECT_TRUE(needs.empty()) << needs.front();
+            continue;
+        }
+        ASSERT_FALSE(needs.empty());
+        EXPECT_NE(needs.front().find(c.need), std::string::npos) << needs.front();
+    }
 }
