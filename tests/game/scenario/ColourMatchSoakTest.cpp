@@ -178,8 +178,12 @@ TEST(ColourMatchSoak, RandomPlayAlwaysEndsInAWinOrStaysPlayableAndPaysFiftyAWin)
         ASSERT_LE(run.blobs(), 20u) << "blobs pile up";
     }
     EXPECT_GE(paidFor, 1) << "random play wins now and then";
-    for (const log::Line& line : logs.lines())
+    int credits = 0;
+    for (const log::Line& line : logs.lines()) {
         EXPECT_NE(line.level, log::Level::Error) << line.text;
+        credits += line.text == "Coins Added";
+    }
+    EXPECT_EQ(credits, paidFor) << "every credit the wallet made was a win's";
     RecordProperty("wins", paidFor);
     RecordProperty("retries", retries);
 }
