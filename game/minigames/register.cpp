@@ -3,6 +3,10 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/colourmatch/BowlCheck.h"
+#include "game/minigames/colourmatch/GenerateBowls.h"
+#include "game/minigames/colourmatch/MachineTap.h"
+#include "game/minigames/colourmatch/PaintBlob.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
 
@@ -24,6 +28,17 @@ void registerMinigames() {
     // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
     engine::Registry::add<HammerHitButton>();
     engine::Registry::add<HitAndWinNavigation>();
+
+    // Colour match: the machine's start button, the belt clip's new bowls, the win panel.
+    engine::Registry::add<MachineTap>();
+    engine::Registry::add<GenerateBowls>();
+    engine::Registry::add<BowlCheck>();
+    engine::Registry::add<PaintBlob>();
+    AnimationEvents::add<MachineTap>("StartGamePlay", &MachineTap::StartGamePlay);
+    AnimationEvents::add<GenerateBowls>("startCycle", &GenerateBowls::startCycle);
+    AnimationEvents::add<BowlCheck>("next12", &BowlCheck::next12);
+    AnimationEvents::add<BowlCheck>("LoadMain", &BowlCheck::LoadMain);
+    AnimationEvents::add<BowlCheck>("Retry", &BowlCheck::Retry);
 }
 
 } // namespace park
