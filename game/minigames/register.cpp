@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/avoidbomb/BallJump.h"
+#include "game/minigames/avoidbomb/BombTrigger.h"
+#include "game/minigames/avoidbomb/Platforms.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
 
 namespace park {
@@ -18,6 +21,20 @@ void registerMinigames() {
     AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
     AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
     AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
+
+    // Avoid the bomb.
+    {
+        engine::Registry::add<BallJump>();
+        engine::Registry::add<Platforms>();
+        engine::Registry::add<BombTrigger>();
+        AnimationEvents::add<BallJump>("StartGamePlay", &BallJump::StartGamePlay);
+        AnimationEvents::add<BallJump>("singleJump", &BallJump::singleJump);
+        AnimationEvents::add<BallJump>("doubleJump", &BallJump::doubleJump);
+        AnimationEvents::add<BallJump>("LoadMain", &BallJump::LoadMain);
+        AnimationEvents::add<BallJump>("Retry", &BallJump::Retry);
+        AnimationEvents::add<Platforms>("next12", &Platforms::next12);
+        AnimationEvents::add<Platforms>("LoadMain", &Platforms::LoadMain);
+    }
 }
 
 } // namespace park
