@@ -18,6 +18,11 @@ namespace park {
 
 namespace avoidbomb {
 
+void logLeaving(int sceneNumber) {
+    // Replays and traces read where a panel button sends the player.
+    engine::log::info("avoid the bomb: the loading screen takes scene number {}", sceneNumber);
+}
+
 void hideJumpButtons(engine::SceneObject* canvas) {
     if (!canvas) return;
     engine::Transform& t = canvas->transform();
@@ -117,10 +122,12 @@ void BallJump::failByBomb() {
 }
 
 void BallJump::LoadMain() {
+    avoidbomb::logLeaving(minigame::returnSceneNumber());
     minigame::leave(world());
 }
 
 void BallJump::Retry() {
+    avoidbomb::logLeaving(kRetryScene);
     minigame::retry(kRetryScene, "Mini Game Bomb Again");
 }
 

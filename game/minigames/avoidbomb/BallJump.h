@@ -12,6 +12,8 @@ namespace park {
 namespace avoidbomb {
 // Hides the canvas's children 0 and 1, the jump buttons.
 void hideJumpButtons(engine::SceneObject* canvas);
+// Logs the scene number a panel button hands to the loading screen.
+void logLeaving(int sceneNumber);
 } // namespace avoidbomb
 
 // The avoid-the-bomb controller: the start popup, the two jumps of the ball, the camera that

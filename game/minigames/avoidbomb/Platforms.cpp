@@ -59,12 +59,19 @@ void Platforms::win() {
 }
 
 void Platforms::next12() {
-    oneTime = false;
-    minigame::leave(world());
+    leaveWon();
 }
 
 void Platforms::LoadMain() {
+    leaveWon();
+}
+
+void Platforms::leaveWon() {
     oneTime = false;
+    // The scene stays up until the loading screen takes over: a bar left full would win, and
+    // pay, again in those frames.
+    barFloat = 0.0f;
+    avoidbomb::logLeaving(minigame::returnSceneNumber());
     minigame::leave(world());
 }
 
@@ -76,8 +83,8 @@ void Platforms::contract(const Platforms& self, engine::SceneContract& need) {
         if (need.children(*cam, 1, "the progress bar's holder as child 0")) {
             const engine::SceneObject& holder = cam->transform().child(0)->object();
             if (need.children(holder, 1, "the progress bar as child 0"))
-                need.component<engine::SpriteRenderer>(
-                    holder.transform().child(0)->object(), "the progress bar's fill");
+                need.component<engine::SpriteRenderer>(holder.transform().child(0)->object(),
+                                                       "the progress bar's fill");
         }
     }
     need.set(self.next, "next");

@@ -55,6 +55,7 @@ class Platforms : public engine::Behaviour {
 
 private:
     void win();
+    void leaveWon();
 
     float f_ = kBarStep;
     int i_ = 0;

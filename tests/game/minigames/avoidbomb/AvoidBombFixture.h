@@ -19,10 +19,11 @@
 
 namespace parktest {
 
-// The avoid-the-bomb track in miniature, laid out as the scene's: the main camera carrying the bar, "Canvas" with the two
-// jump buttons first, the ball resting on a start pad, a row of platforms 2.5 apart, the panels,
-// the wallet, and the controller set up as the scene has it. Platforms take the heights the
-// controller draws; `flatten()` puts them all at one height for tests that steer the ball.
+// The avoid-the-bomb track in miniature, laid out as the scene's: the main camera carrying the bar,
+// "Canvas" with the two jump buttons first, the ball resting on a start pad, a row of platforms 2.5
+// apart, the panels, the wallet, and the controller set up as the scene has it. Platforms take the
+// heights the controller draws; `flatten()` puts them all at one height for tests that steer the
+// ball.
 struct AvoidBombTrack : Economy, CameraKit {
     static constexpr float kIncrement = 0.02f;
     static constexpr float kSpacing = 2.5f;
@@ -83,9 +84,8 @@ struct AvoidBombTrack : Economy, CameraKit {
 
         SceneObject& track = tw.object("Platforms");
         for (int k = 0; k < platformCount; ++k) {
-            SceneObject& p =
-                placeAt(tw, "Platform " + std::to_string(k), {kFirstX + kSpacing * k, -1.0f},
-                        &track.transform());
+            SceneObject& p = placeAt(tw, "Platform " + std::to_string(k),
+                                     {kFirstX + kSpacing * k, -1.0f}, &track.transform());
             p.addComponent<BoxCollider>().setSize({2.0f, 0.4f});
             inactive<park::Platforms>(p, [&](park::Platforms& pl) {
                 pl.camera = &camera->object();
@@ -133,9 +133,7 @@ struct AvoidBombTrack : Economy, CameraKit {
         return *platforms[static_cast<std::size_t>(k)]->getComponent<park::Platforms>();
     }
     // A landing on platform k, as physics reports one.
-    void land(int k) {
-        platform(k).onCollisionBegin(*ball->getComponent<Collider>());
-    }
+    void land(int k) { platform(k).onCollisionBegin(*ball->getComponent<Collider>()); }
 
     bool buttonsShown() const {
         return canvas->transform().child(0)->object().activeSelf() &&

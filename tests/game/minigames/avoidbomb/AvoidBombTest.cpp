@@ -291,3 +291,20 @@ TEST(AvoidBombPanels, ContinueHomeAndRetryRestoreTimeAndLoadTheirScene) {
         EXPECT_EQ(Platforms::oneTime, c.keepsWin);
     }
 }
+
+TEST_F(AvoidBombTest, LeavingAWonGameByItsButtonsPaysNoMore) {
+    controller->StartGamePlay();
+    for (int k = 0; k < 10; ++k)
+        land(k);
+    tw.frame();
+    ASSERT_EQ(coins(), 50);
+    // Pressed twice, and home as well, while the scene is still up before the loading screen.
+    platform(0).next12();
+    tw.frame();
+    platform(0).next12();
+    platform(1).LoadMain();
+    tw.frames(3);
+    EXPECT_EQ(coins(), 50);
+    EXPECT_EQ(events("GameCompleted", "Mini Game Bomb Completed "), 1);
+    EXPECT_EQ(tw.logs().count("Single Call"), 1);
+}
