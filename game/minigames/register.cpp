@@ -6,6 +6,8 @@
 #include "game/minigames/avoidbomb/BombTrigger.h"
 #include "game/minigames/avoidbomb/Platforms.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/hitandwin/HammerHitButton.h"
+#include "game/minigames/hitandwin/HitAndWinNavigation.h"
 
 namespace park {
 
@@ -21,6 +23,10 @@ void registerMinigames() {
     AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
     AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
     AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
+
+    // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
+    engine::Registry::add<HammerHitButton>();
+    engine::Registry::add<HitAndWinNavigation>();
 
     // Avoid the bomb.
     {

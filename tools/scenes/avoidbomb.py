@@ -4,16 +4,17 @@
 Run from the repository's root. The track: a start pad, 18 platforms 2.6 apart (the controller
 draws their heights), a bomb on every third one from the fourth, so a big hop clears it; the
 sky tiled along the whole track; the progress bar on the camera. On the canvas the two jump
-buttons come first (the game hides children 0 and 1), then the wallet and the panels.
+buttons come first (the game hides children 0 and 1); then tools/scenes/minigame_ui.py writes
+the wallet, the start popup, the win and fail panels and, on the camera, the confetti.
 """
 
 import json
 import os
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import coin_ui  # noqa: E402
-from coin_ui import obj, picture, button  # noqa: E402
+from coin_ui import obj, button  # noqa: E402
 
 SCENE = "content/scenes/AvoidBomb.json"
 CONTROLLER = "@/Controller"
@@ -53,16 +54,9 @@ def platform(k):
         {"type": "BoxCollider", "size": [2.0, 0.4], "friction": FRICTION},
         {"type": "Platforms", "camera": "@/Main Camera", "next": "@/Canvas/Win Panel",
          "canvas": "@/Canvas",
-         "levelWinParticles": [f"@/Main Camera/Confetti {i}#ParticleSystem" for i in range(3)]},
+         "levelWinParticles": [f"@/Main Camera/Celebration/Confetti {i}#ParticleSystem"
+                               for i in range(3)]},
     ], kids)
-
-
-def confetti(i, position, colour):
-    return obj(f"Confetti {i}", position, [{
-        "type": "ParticleSystem", "duration": 1, "loop": False, "playOnAwake": False, "rate": 0,
-        "burst": 40, "lifetime": 1.6, "startSpeed": 4.5, "spread": 70, "radius": 0.3,
-        "startSize": 0.35, "endSize": 0.2, "startColor": colour, "endColor": [1, 1, 1, 0],
-        "gravity": 4, "maxParticles": 80, "sprite": "sparkle_star", "sortingOrder": 200}])
 
 
 def camera():
@@ -71,29 +65,14 @@ def camera():
                 {"type": "Camera", "orthographicSize": 5.4, "background": [0.5, 0.82, 1, 1]},
                 {"type": "AspectRatioMiniGame", "cam": "@/Main Camera"}],
             "children": [
-                # Child 0's child 0 is the bar the platforms grow; it rides with the view.
-                obj("Progress", [0, 4.5, 10], [sprite("bomb_bar_frame", 50)], [
+                # Child 0's child 0 is the bar the platforms grow; it rides with the view, right
+                # of the wallet.
+                obj("Progress", [1.8, 4.5, 10], [sprite("bomb_bar_frame", 50)], [
                     obj("Fill", [-2.695, 0], [sprite("bomb_bar_fill", 51, drawMode="Sliced",
                                                      size=[0.02, 0.42])]),
                     obj("Goal", [3.2, 0], [sprite("bomb_trophy", 52)], scale=[0.3, 0.3, 1]),
                 ]),
-                confetti(0, [-4.5, -3, 10], [1, 0.4, 0.6, 1]),
-                confetti(1, [4.5, -3, 10], [0.4, 0.8, 1, 1]),
-                confetti(2, [0, -3.5, 10], [1, 0.85, 0.25, 1]),
             ]}
-
-
-def panel(name, pictures, buttons, with_veil=True):
-    # The win panel has no veil, so that the confetti over the play field shows around it.
-    kids = ([coin_ui.veil()] if with_veil else []) + [
-        picture("Card", "coin_popup", None, 900, 620)] + pictures + buttons
-    return obj(name, None, children=kids, active=False)
-
-
-def wallet():
-    w = coin_ui.wallet()
-    w["position"] = [-720, 440]  # clear of the bar, which rides the camera at the top
-    return w
 
 
 def canvas():
@@ -102,16 +81,6 @@ def canvas():
                interactable=False),
         button("Double Jump", "bomb_jump_big", [690, -330], 300, CONTROLLER, "doubleJump",
                interactable=False),
-        wallet(),
-        panel("Start Popup", [picture("Picture", "bomb_icon", [0, 90], 480, 360)],
-              [button("Play", "play_button", [0, -200], 220, CONTROLLER, "StartGamePlay")]),
-        panel("Win Panel", [picture("Trophy", "bomb_trophy", [0, 90], 340, 340)],
-              [button("Home", "home_button", [-170, -205], 190, WIN_BUTTONS, "LoadMain"),
-               button("Continue", "arrow_next", [170, -205], 190, WIN_BUTTONS, "next12")],
-              with_veil=False),
-        panel("Fail Panel", [picture("Poof", "bomb_blast", [0, 90], 330, 330)],
-              [button("Home", "home_button", [-170, -205], 190, CONTROLLER, "LoadMain"),
-               button("Retry", "bomb_retry", [170, -205], 190, CONTROLLER, "Retry")]),
     ])
 
 
@@ -166,7 +135,13 @@ def main():
            "platform, over the bombs.\n" + json.dumps(scene(), indent=1) + "\n"
     with open(SCENE, "w", encoding="utf-8") as f:
         f.write(text)
-    return 0
+    ui = os.path.join(os.path.dirname(os.path.abspath(__file__)), "minigame_ui.py")
+    return subprocess.call([
+        sys.executable, ui, SCENE, "--game", "bomb", "--picture", "bomb_icon",
+        "--play", CONTROLLER, "StartGamePlay",
+        "--continue", WIN_BUTTONS, "next12", "--home", WIN_BUTTONS, "LoadMain",
+        "--fail-home", CONTROLLER, "LoadMain", "--retry", CONTROLLER, "Retry",
+        "--confetti-under", "Main Camera"])
 
 
 if __name__ == "__main__":

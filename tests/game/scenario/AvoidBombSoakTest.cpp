@@ -1,8 +1,8 @@
 // A child let loose on avoid the bomb: 2,000 random taps and drags, most of them on the two jump
-// buttons (often the right one for the platform ahead) and on whatever panel button shows, the panels' buttons leaving for the loading screen
-// and the game opened again whenever it is left. After every action the game is won, lost or
-// still playable (never both panels), the balance has only grown by 50 per win, and the log
-// has no error but the bomb's own fail line.
+// buttons (often the right one for the platform ahead) and on whatever panel button shows, the
+// panels' buttons leaving for the loading screen and the game opened again whenever it is left.
+// After every action the game is won, lost or still playable (never both panels), the balance has
+// only grown by 50 per win, and the log has no error but the bomb's own fail line.
 
 #include <memory>
 #include <random>
@@ -38,8 +38,8 @@ constexpr const char* kBombFailLine = "Fail intersitial";
 class BombSoak {
 public:
     BombSoak() {
-        auto options = park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT,
-                                                         data_.path().string());
+        auto options =
+            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data_.path().string());
         options.seed = 2024;
         session_ = std::make_unique<park::app::Session>(options);
         auto source = std::make_unique<ScriptedInput>();
@@ -159,8 +159,8 @@ TEST(AvoidBombSoak, RandomPlayAlwaysEndsWonLostOrPlayableAndPaysFiftyPerWin) {
         run.frames(rest(random));
         history.push_back(what);
         if (history.size() > 6) history.erase(history.begin());
-        const std::string trail = fmt::format("after action {}: {}", action,
-                                              fmt::join(history, "; "));
+        const std::string trail =
+            fmt::format("after action {}: {}", action, fmt::join(history, "; "));
 
         // A panel button left the game: the loading screen brings the next scene in.
         if (run.scene() != kScene) {
@@ -171,8 +171,8 @@ TEST(AvoidBombSoak, RandomPlayAlwaysEndsWonLostOrPlayableAndPaysFiftyPerWin) {
             }
             ++visits;
             wonThisVisit = lostThisVisit = false;
-            EXPECT_FLOAT_EQ(Time::scale(), 1.0f) << "a new play starts with time running; "
-                                                 << trail;
+            EXPECT_FLOAT_EQ(Time::scale(), 1.0f)
+                << "a new play starts with time running; " << trail;
             continue;
         }
         const bool won = run.shown("Canvas/Win Panel");
