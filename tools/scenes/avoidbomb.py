@@ -97,8 +97,8 @@ def scene():
             {"type": "Soundsss", "sound1": "tap", "sound2": "whoosh", "sound3": "pop",
              "sound4": "pop", "joy": "sparkle"},
             {"type": "AudioSounds", "button1": "tap", "matchcard": "coin", "itemdrop": "drop",
-             "itemdrop1": "place", "cardflip": "whoosh", "jump": "balloon_squeak",
-             "blast": "pop"}],
+             "itemdrop1": "place", "cardflip": "whoosh", "jump": "bomb_jump",
+             "blast": "bomb_blast"}],
          "children": [
              {"name": "Effects", "components": [{"type": "AudioSource", "playOnStart": False,
                                                  "volume": 0.8}]},
