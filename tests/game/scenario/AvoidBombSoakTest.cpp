@@ -22,6 +22,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "engine/testing/TempFolder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "game/minigames/avoidbomb/BallJump.h"
 #include "game/minigames/avoidbomb/BombTrigger.h"
@@ -37,10 +38,10 @@ constexpr const char* kBombFailLine = "Fail intersitial";
 
 class BombSoak {
 public:
-    BombSoak() {
+    explicit BombSoak(unsigned seed = 2024) {
         auto options =
             park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data_.path().string());
-        options.seed = 2024;
+        options.seed = seed;
         session_ = std::make_unique<park::app::Session>(options);
         auto source = std::make_unique<ScriptedInput>();
         input_ = source.get();
@@ -205,3 +206,29 @@ TEST(AvoidBombSoak, RandomPlayAlwaysEndsWonLostOrPlayableAndPaysFiftyPerWin) {
 }
 
 } // namespace
+
+// The track can be won: a child who hops as soon as the ball may, with the big hop before each
+// bomb, wins on every draw of the platforms' heights.
+TEST(AvoidBombTrack, CarefulHopsWinWhateverTheHeights) {
+    log::Capture logs;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        BombSoak run(seed);
+        ASSERT_TRUE(run.open());
+        run.tap(*run.button("Canvas/Start Popup/Play"));
+        for (int frame = 0; frame < 150 * 60 && !run.shown("Canvas/Win Panel"); frame += 10) {
+            const park::BallJump* game = park::BallJump::instance.get();
+            ASSERT_TRUE(game && !game->failed() && run.find("ball")) << "lost at frame " << frame;
+            const std::string path = run.bombAhead() ? "Canvas/Double Jump" : "Canvas/Single Jump";
+            const auto* button = run.find(path)->getComponent<ui::Button>();
+            if (park::BallJump::check && button->interactable) {
+                run.tap(*run.button(path));
+                run.frames(8);
+            } else {
+                run.frames(10);
+            }
+        }
+        EXPECT_TRUE(run.shown("Canvas/Win Panel"));
+        EXPECT_EQ(run.coins(), 50);
+    }
+}

@@ -46,7 +46,9 @@ TEST(AvoidBombContracts, EachTypeNamesWhatItNeedsOfItsScene) {
          [](AvoidBombTrack& t) { t.ball->setName("Ball"); },
          {"Controller: BallJump needs its \"ball\" named \"ball\""}},
         {"a camera without the bar",
-         [](AvoidBombTrack& t) { t.tw->destroyNow(&t.bar->object().transform().parent()->object()); },
+         [](AvoidBombTrack& t) {
+             t.tw->destroyNow(&t.bar->object().transform().parent()->object());
+         },
          {"Main Camera: Platforms needs 1 child (the progress bar's holder as child 0)"}},
         {"a canvas holding only one button",
          [](AvoidBombTrack& t) {
