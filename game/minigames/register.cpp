@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/avoidbomb/BallJump.h"
+#include "game/minigames/avoidbomb/BombTrigger.h"
+#include "game/minigames/avoidbomb/Platforms.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
 #include "game/minigames/colourmatch/BowlCheck.h"
 #include "game/minigames/colourmatch/GenerateBowls.h"
@@ -39,6 +42,19 @@ void registerMinigames() {
     AnimationEvents::add<BowlCheck>("next12", &BowlCheck::next12);
     AnimationEvents::add<BowlCheck>("LoadMain", &BowlCheck::LoadMain);
     AnimationEvents::add<BowlCheck>("Retry", &BowlCheck::Retry);
+    // Avoid the bomb.
+    {
+        engine::Registry::add<BallJump>();
+        engine::Registry::add<Platforms>();
+        engine::Registry::add<BombTrigger>();
+        AnimationEvents::add<BallJump>("StartGamePlay", &BallJump::StartGamePlay);
+        AnimationEvents::add<BallJump>("singleJump", &BallJump::singleJump);
+        AnimationEvents::add<BallJump>("doubleJump", &BallJump::doubleJump);
+        AnimationEvents::add<BallJump>("LoadMain", &BallJump::LoadMain);
+        AnimationEvents::add<BallJump>("Retry", &BallJump::Retry);
+        AnimationEvents::add<Platforms>("next12", &Platforms::next12);
+        AnimationEvents::add<Platforms>("LoadMain", &Platforms::LoadMain);
+    }
 }
 
 } // namespace park

@@ -1144,6 +1144,42 @@ Samples carouselClose() {
     return chimeRun(notes, 0.45, 173, false);
 }
 
+// Avoid the bomb: a springy boing as the ball hops, a sine rising with a wobble.
+Samples bombJump() {
+    Samples s = silence(0.4);
+    const int count = samplesFor(0.32);
+    double phase = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double x = t / 0.32;
+        const double hz = (260.0 + 520.0 * x) * (1.0 + 0.09 * std::sin(2.0 * kPi * 17.0 * t));
+        const double env = std::sin(kPi * std::min(1.0, 4.0 * x) / 2.0) * std::exp(-3.0 * x);
+        s[static_cast<std::size_t>(i)] += 0.8 * env * waveAt(Wave::Sine, phase, hz);
+        phase += hz / kRate;
+        phase -= std::floor(phase);
+    }
+    return finishOneShot(s);
+}
+
+// A soft cartoon poof as a bomb goes off: a puff of low noise and a round thump, nothing sharp.
+Samples bombBlast() {
+    Samples s = silence(0.7);
+    noiseBurst(
+        s, 0.0, 0.6, 211, 0.8, false, [](double t) { return 300.0 + 1200.0 * std::exp(-t / 0.08); },
+        [](double t) { return 0.9 * (1.0 - std::exp(-t / 0.01)) * std::exp(-t / 0.18); });
+    Note thump;
+    thump.hz = 180.0;
+    thump.endHz = 60.0;
+    thump.glide = 0.25;
+    thump.attack = 0.004;
+    thump.decay = 0.12;
+    thump.length = 0.3;
+    thump.release = 0.2;
+    thump.gain = 0.6;
+    play(s, thump);
+    return finishOneShot(s);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1184,6 +1220,9 @@ constexpr Sound kSounds[] = {
     {"carousel_turn", carouselTurn},
     {"carousel_open", carouselOpen},
     {"carousel_close", carouselClose},
+    // Avoid the bomb.
+    {"bomb_jump", bombJump},
+    {"bomb_blast", bombBlast},
 };
 
 } // namespace
