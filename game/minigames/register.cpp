@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/matchcard/Check.h"
+#include "game/minigames/matchcard/RandomizePosition.h"
 
 namespace park {
 
@@ -18,6 +20,13 @@ void registerMinigames() {
     AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
     AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
     AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
+
+    // Match card: the cards (their start, continue/home and retry buttons) and the deal.
+    engine::Registry::add<Check>();
+    engine::Registry::add<RandomizePosition>();
+    AnimationEvents::add<Check>("StartGamePlay", &Check::StartGamePlay);
+    AnimationEvents::add<Check>("play12", &Check::play12);
+    AnimationEvents::add<Check>("Retry", &Check::Retry);
 }
 
 } // namespace park
