@@ -3,6 +3,8 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/hitandwin/HammerHitButton.h"
+#include "game/minigames/hitandwin/HitAndWinNavigation.h"
 #include "game/minigames/matchcard/Check.h"
 #include "game/minigames/matchcard/RandomizePosition.h"
 
@@ -20,6 +22,10 @@ void registerMinigames() {
     AnimationEvents::add<M>("ClosePanel", &M::ClosePanel);
     AnimationEvents::add<M>("GameIconClicked", &M::GameIconClicked);
     AnimationEvents::add<M>("LoadSelectedGame", &M::LoadSelectedGame);
+
+    // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
+    engine::Registry::add<HammerHitButton>();
+    engine::Registry::add<HitAndWinNavigation>();
 
     // Match card: the cards (their start, continue/home and retry buttons) and the deal.
     engine::Registry::add<Check>();

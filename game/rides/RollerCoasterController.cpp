@@ -12,6 +12,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/Soundsss.h"
 #include "game/characters/CharacterBarController.h"
+#include "game/characters/CharacterManager.h"
+#include "game/interaction/PlacingObjectData.h"
+#include "game/rides/RideButtons.h"
 #include "game/shell/Navigation.h"
 
 namespace park {
@@ -38,6 +41,20 @@ void setShown(engine::Transform* t, bool shown) {
 void setColliderOn(engine::Transform* t, bool on) {
     if (!t) return;
     if (auto* c = t->object().getComponent<engine::Collider>()) c->setEnabled(on);
+}
+
+// While a train is out nobody leaves the queue and nobody joins it: the riders' colliders and
+// the spots' drop areas are off until Stop.
+void holdQueue(engine::Transform& t, bool held) {
+    for (int k = 0; k < t.childCount(); ++k) {
+        engine::SceneObject& o = t.child(k)->object();
+        if (o.getComponent<CharacterManager>()) {
+            ridebuttons::setCollider(&o, !held);
+            continue;
+        }
+        if (o.getComponent<PlacingObjectData>()) ridebuttons::setCollider(&o, !held);
+        holdQueue(o.transform(), held);
+    }
 }
 
 void showLevel(bool shown) {
@@ -86,6 +103,7 @@ void RollerCoasterController::start() {
     if (CharacterBarController* panel = CharacterBarController::instance.get()) panel->ClosePanel();
     engine::Transform* line = childOf("line", 0);
     if (!line) return;
+    holdQueue(*line, true);
     engine::Ref<RollerCoasterController> self = this;
     engine::tween::localMove(*line, kLineForward, kLineSeconds).onComplete([self] {
         if (self) self->arrived();
@@ -128,6 +146,7 @@ void RollerCoasterController::stop() {
         if (engine::Animator* animator = ride->get()) animator->setEnabled(false);
     engine::Transform* line = childOf("line", 0);
     if (!line) return;
+    holdQueue(*line, false);
     // A Start whose line is still on its way must not set the coaster off after this.
     engine::tween::kill(line->object());
     engine::tween::localMove(*line, engine::vec3(0.0f), kLineSeconds);

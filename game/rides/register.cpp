@@ -11,6 +11,7 @@
 #include "game/rides/GoToHalfViewPirateBoat.h"
 #include "game/rides/PictureCapture.h"
 #include "game/rides/RestRoomDoorControl.h"
+#include "game/rides/RideViewRiders.h"
 #include "game/rides/RidesSelection.h"
 #include "game/rides/RollerCoasterController.h"
 #include "game/rides/RotateWheel.h"
@@ -28,6 +29,7 @@ void registerRides() {
     using engine::AnimationEvents;
     using engine::Registry;
     Registry::add<RidesSelection>();
+    Registry::add<RideViewRiders>();
 
     // The seating order, called by the events of the chair swing's and merry-go-round's clips.
     using Swing = SortingOrderChairSwing;

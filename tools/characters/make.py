@@ -318,7 +318,7 @@ class Rig:
             "scale": [PANEL_SCALE, PANEL_SCALE, 1],
             "components": [
                 {"type": "BoxCollider", "size": [1.1, 2.7], "offset": [0, 1.38]},
-                {"type": "Animator", "clips": ["Idle", "Held", "Seated", "Wave"]},
+                {"type": "Animator", "clips": ["Idle", "Held", "Seated", "Wave", "CharacterIdle"]},
                 {"type": "CharacterManager",
                  "arrayOfAreasToCollideWith": self.seats,
                  "tappingSound": "panel_whoosh",
@@ -334,7 +334,8 @@ class Rig:
 
 
 PANEL_PATH = "Main Camera/Character Panel"
-MAIN_SEATS = ["@/Bench/Sitting", "@/Fountain/Rim", "@/Stool/Seat", "@/Stall Queue"]
+MAIN_SEATS = ["@/Bench/Sitting", "@/Fountain/Rim", "@/Stool/Seat", "@/Stall Queue", "@/Slide Right/Top",
+              "@/Slide Left/Top"]
 # The button keeps to the view's left edge: in the sky's corner while the panel is hidden (the
 # park below it is full of things to take), on the bar's left end while it is open.
 BUTTON_X, BUTTON_SIZE = -900, 120
@@ -507,7 +508,7 @@ def const(v):
     return [{"time": 0, "value": v}]
 
 
-def clip(name, length, loop, bone_keys, hip_y, events=None, comment=""):
+def clip(name, length, loop, bone_keys, hip_y, events=None, comment="", file=None):
     paths = Rig({"name": "x"}, "").bone_paths()
     tracks = [{"path": paths["Hip"], "property": "position",
                "keys": hip_y if isinstance(hip_y, list) else const([0, hip_y])}]
@@ -516,7 +517,7 @@ def clip(name, length, loop, bone_keys, hip_y, events=None, comment=""):
     doc = {"name": name, "length": length, "loop": loop, "tracks": tracks}
     if events:
         doc["events"] = events
-    with open(os.path.join(CLIPS, f"Character{name}.json"), "w") as f:
+    with open(os.path.join(CLIPS, f"{file or 'Character' + name}.json"), "w") as f:
         f.write(f"// {comment}\n" + dumps(doc, 0) + "\n")
 
 
@@ -532,6 +533,13 @@ def make_clips():
         "LeftArm_1": wave_keys(L, 3.0, 0.5),
         "RightArm_1": wave_keys(L, 3.0, 0.0),
     }, 0.85, comment="A character at rest: breathing, a little sway of the head and arms.")
+    # The rest the slides end in: the same breathing, under the state name they play.
+    clip("CharacterIdle", L, True, {
+        "Spine": wave_keys(L, 1.5),
+        "Head": wave_keys(L, 3.0, 0.25),
+        "LeftArm_1": wave_keys(L, 3.0, 0.5),
+        "RightArm_1": wave_keys(L, 3.0, 0.0),
+    }, 0.85, comment="A character at rest at the foot of a slide.", file="CharacterSlideEnd")
     L = 0.8
     clip("Held", L, True, {
         "Spine": wave_keys(L, 3.0),

@@ -108,7 +108,7 @@ def main():
             note="The ride's gate: the ride locks it; a tap opens it and shows the way out."),
         sprite("BackButton (1)", "ride_back_button", (-5.6, 11.76), 3001, scale=0.6, components=[
             {"type": "CircleCollider", "radius": 1.0},
-            comp("GoToHalfViewPirateBoat", character="@/Gate", back="@/Main Camera/Back",
+            comp("GoToHalfViewPirateBoat", character="@/Canvas/Character Button", back="@/Main Camera/Back",
                  pirateBoat="@/Boat#Animator", front="@/Front#Animator", PS="@/Ride View",
                  miniGameBtn="@/Canvas/Games Button")],
             note="Back to boarding, in the ride view's corner."),

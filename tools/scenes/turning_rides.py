@@ -327,17 +327,27 @@ def ferris_clip():
 
 
 def ferris_scene():
+    # Each ride cabin shows the face of the boarding cabin's rider (RideViewRiders places it).
+    def face():
+        return o("Face", active=False, children=[
+            o(part, "leo_" + part.lower(), (0, 0), RIDE_ORDER + 41 + i)
+            for i, part in enumerate(["HairBack", "Head", "Hair"])])
     ride_cabins = [o(f"Cabin {k}", pos=rim(k), children=[
         o("Inside", "ferris_cabin_inside", (0, 0), RIDE_ORDER + 40),
-        o("Front", f"ferris_cabin_{COLOURS[k]}_closed", (0, 0), RIDE_ORDER + 41)]) for k in range(6)]
+        face(),
+        o("Front", f"ferris_cabin_{COLOURS[k]}_closed", (0, 0), RIDE_ORDER + 45)]) for k in range(6)]
     ride_wheel = o("Ride Wheel", pos=(0, RIDE_Y), scale=RIDE_SCALE,
                    comps=[{"type": "Animator", "enabled": False, "clips": ["FerrisWheelRide"]}],
                    children=[o("Stand", "ferris_stand", (0, 0), RIDE_ORDER + 20),
                              o("Wheel", "ferris_wheel", (0, 0), RIDE_ORDER + 30)]
                    + ride_cabins)
     # Shown at Start; what it holds appears once the fade has covered the screen.
+    riders = {"type": "RideViewRiders",
+              "cabins": [f"@/ferris-wheel/Cabin {k}" for k in range(6)],
+              "faces": [f"@/Ride View/Ride Wheel/Cabin {k}/Face" for k in range(6)]}
     ride_view = o("Ride View", pos=RIDE_VIEW, active=False,
-                  comps=[{"type": "SimpleAnimation", "clip": "FerrisRideViewOpen"}], children=[
+                  comps=[{"type": "SimpleAnimation", "clip": "FerrisRideViewOpen"}]
+                  + ([riders] if WITH_RIDES else []), children=[
                       o("Sky", "ferris_sky", (0, 0), RIDE_ORDER),
                       ride_wheel,
                       o("Sparkles", pos=(0, RIDE_Y), comps=[

@@ -208,3 +208,29 @@ TEST_F(CoasterTest, StartClosesTheCharacterPanel) {
     tw.seconds(1.5);
     EXPECT_FALSE(bar.panel->isCharacterPanelOpen);
 }
+
+// While the train is out the queue is held: its riders can't be picked up and nobody can be
+// put on a spot; Stop lets go of both.
+TEST_F(CoasterRunTest, TheQueueIsHeldWhileATrainIsOut) {
+    CharacterKit cast(tw);
+    SceneObject& spot = tw.object("Spot 1", &queue->transform());
+    auto& area = spot.addComponent<BoxCollider>();
+    spot.addComponent<park::PlacingObjectData>();
+    Transform& point = tw.object("Point", &spot.transform()).transform();
+    CharacterLook look;
+    look.parent = &point;
+    CharacterFigure mia = cast.character("Mia", {0, 0}, look);
+    mia.root->setActive(true);
+    tw.frame();
+    auto& body = *mia.root->getComponent<BoxCollider>();
+    ASSERT_TRUE(body.enabled());
+
+    startAndArrive();
+    EXPECT_FALSE(body.enabled());
+    EXPECT_FALSE(area.enabled());
+    tw.seconds(3.0);
+    EXPECT_FALSE(body.enabled()) << "held for the whole run";
+    press("Stop");
+    EXPECT_TRUE(body.enabled());
+    EXPECT_TRUE(area.enabled());
+}
