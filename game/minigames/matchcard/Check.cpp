@@ -178,11 +178,14 @@ void Check::fail() {
 
 void Check::play12() {
     if (std::exchange(leaving, true)) return; // a double tap loads once
+    // Traces and replays see where the buttons lead.
+    engine::log::info("match card: to scene number {}", minigame::returnSceneNumber());
     minigame::leave(world());
 }
 
 void Check::Retry() {
     if (std::exchange(leaving, true)) return;
+    engine::log::info("match card: to scene number {}", kScene);
     minigame::retry(kScene, kAgain);
 }
 
@@ -234,8 +237,9 @@ void Check::contract(const Check& self, engine::SceneContract& need) {
     need.require(holdsItself, "itself among \"gameobjects\"");
     need.require(names.size() == self.gameobjects.size(),
                  "\"gameobjects\" with a name of its own each (cards are found by name)");
-    const bool pairs = std::all_of(pictures.begin(), pictures.end(),
-                                   [](const auto& p) { return !p.first.empty() && p.second % 2 == 0; });
+    const bool pairs = std::all_of(pictures.begin(), pictures.end(), [](const auto& p) {
+        return !p.first.empty() && p.second % 2 == 0;
+    });
     need.require(self.gameobjects.size() == 2 * kPairs && pairs,
                  "\"gameobjects\" of fourteen cards, seven pairs of pictures");
 }

@@ -84,7 +84,7 @@ private:
     // that no third card starts to turn.
     static inline int turning = 0;
     static inline bool waitingToTurnBack = false; // a mismatched pair, shown for a moment
-    static inline bool leaving = false; // a panel button was pressed: the scene is going
+    static inline bool leaving = false;           // a panel button was pressed: the scene is going
 
     bool up_ = false; // face up or turning up
     std::array<engine::Ref<engine::SceneObject>, 2> mismatched_;

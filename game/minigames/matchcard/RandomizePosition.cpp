@@ -22,8 +22,8 @@ void RandomizePosition::deal() {
     }
     const std::size_t points = std::min(positionX.size(), positionY.size());
     if (points < toys.size())
-        engine::log::error("{} points for {} objects to deal: the rest stay where they are",
-                           points, toys.size());
+        engine::log::error("{} points for {} objects to deal: the rest stay where they are", points,
+                           toys.size());
     for (std::size_t i = 0; i < std::min(points, toys.size()); ++i)
         if (engine::SceneObject* toy = toys[i].get())
             toy->transform().setPosition({positionX[i], positionY[i], 0.0f});

@@ -90,7 +90,7 @@ TEST_F(MatchCardTest, APairIsKeptAndAMismatchTurnsBackToBePlayedAgain) {
     EXPECT_TRUE(faceUp(3));
 
     turnUp(4);
-    turnUp(7); // pic2 and pic3
+    turnUp(7);                    // pic2 and pic3
     EXPECT_EQ(Check::doCheck, 0); // judged in the frame after the turn
     for (int i : {0, 4, 7, 13})
         EXPECT_FALSE(pressable(i)) << "while the mismatch shows, card " << i;
@@ -118,9 +118,9 @@ TEST_F(MatchCardTest, APairIsKeptAndAMismatchTurnsBackToBePlayedAgain) {
 TEST(MatchCard, NoOtherCardTurnsWhileAPairWaitsForItsJudgement) {
     const struct {
         const char* what;
-        int second;   // after card 0
-        int pressed;  // in the waiting frame
-        int matches;  // once judged
+        int second;  // after card 0
+        int pressed; // in the waiting frame
+        int matches; // once judged
     } cases[] = {
         {"a third card beside a pair", 1, 6, 1},
         {"a third card beside a mismatch", 5, 6, 0},
@@ -278,12 +278,16 @@ TEST(MatchCard, TheContractNamesEachAuthoringFault) {
          "fourteen cards, seven pairs"},
         {"a picture without its pair",
          [](MatchCardTable& f, Check&) {
-             f.card(13).transform().child(0)->child(0)->object().getComponent<SpriteRenderer>()->setSpriteByName(
-                 "pic0");
+             f.card(13)
+                 .transform()
+                 .child(0)
+                 ->child(0)
+                 ->object()
+                 .getComponent<SpriteRenderer>()
+                 ->setSpriteByName("pic0");
          },
          "fourteen cards, seven pairs"},
-        {"two cards of one name",
-         [](MatchCardTable& f, Check&) { f.card(4).setName("Card 3"); },
+        {"two cards of one name", [](MatchCardTable& f, Check&) { f.card(4).setName("Card 3"); },
          "a name of its own each"},
         {"a card without its picture",
          [](MatchCardTable& f, Check&) {

@@ -8,13 +8,13 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioSounds.h"
 #include "game/economy/CoinSystem.h"
 #include "game/minigames/matchcard/Check.h"
-#include "engine/scene/SceneContract.h"
 #include "tests/game/minigames/MinigamesFixture.h"
 
 namespace parktest {
@@ -58,9 +58,9 @@ struct MatchCardTable : GameWorld, CameraKit, SoundsKit {
         nextButton = &tw.object("Win Panel");
         nextButton->setActive(false);
         for (int i = 0; i < 3; ++i) {
-            particles.push_back(&inactive<ParticleSystem>(
-                tw.object("Confetti " + std::to_string(i)),
-                [](ParticleSystem& p) { p.playOnAwake = false; }));
+            particles.push_back(
+                &inactive<ParticleSystem>(tw.object("Confetti " + std::to_string(i)),
+                                          [](ParticleSystem& p) { p.playOnAwake = false; }));
         }
     }
 
@@ -86,9 +86,10 @@ struct MatchCardTable : GameWorld, CameraKit, SoundsKit {
         SceneObject& table = tw.object("Table");
         table.setActive(false);
         for (int i = 0; i < 2 * park::Check::kPairs; ++i) {
-            SceneObject& card = placeAt(tw, "Card " + std::to_string(i),
-                                        {-6.0f + 2.0f * static_cast<float>(i % 7), i < 7 ? 1.5f : -1.5f},
-                                        &table.transform());
+            SceneObject& card =
+                placeAt(tw, "Card " + std::to_string(i),
+                        {-6.0f + 2.0f * static_cast<float>(i % 7), i < 7 ? 1.5f : -1.5f},
+                        &table.transform());
             auto& back = card.addComponent<SpriteRenderer>();
             back.setSpriteByName("cards_back");
             back.setSortingOrder(park::Check::kBackInFront);
