@@ -53,8 +53,8 @@ public:
         t.win = run_.find("Canvas/Win Panel");
         t.fail = run_.find("Canvas/Fail Panel");
         if (!t.cards.empty()) t.first = t.cards.front();
-        for (const char* exit : {"Canvas/Win Panel/Continue", "Canvas/Win Panel/Home",
-                                 "Canvas/Fail Panel/Home"})
+        for (const char* exit :
+             {"Canvas/Win Panel/Continue", "Canvas/Win Panel/Home", "Canvas/Fail Panel/Home"})
             if (SceneObject* b = run_.find(exit))
                 if (auto* button = b->getComponent<ui::Button>()) button->interactable = false;
         return t;
@@ -88,7 +88,8 @@ public:
     void settle(const Table& t) {
         for (int i = 0; i < 2 && on(t); ++i)
             run_.frames(1);
-        for (int i = 0; i < 180 && on(t) && (turning(t) || Check::doCheck == 2 || waiting(t) != Check::doCheck);
+        for (int i = 0; i < 180 && on(t) &&
+                        (turning(t) || Check::doCheck == 2 || waiting(t) != Check::doCheck);
              ++i)
             run_.frames(1);
     }
@@ -180,8 +181,8 @@ TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
             if (remembers && Check::doCheck == 1 && chance(random) < 0.7f)
                 for (SceneObject* c : t.cards)
                     if (c->name() != Check::gameobjectsNames[0] &&
-                        Check::pictureOf(*c) == Check::pictureOf(*run.find("Table/" +
-                                                                        Check::gameobjectsNames[0])))
+                        Check::pictureOf(*c) ==
+                            Check::pictureOf(*run.find("Table/" + Check::gameobjectsNames[0])))
                         target = c;
             what = "tap " + target->name();
             run.tap(run.grip(*target));
@@ -205,8 +206,8 @@ TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
         if (!game.on(t)) continue;
 
         const std::string wrong = MatchCardSoak::problems(t);
-        ASSERT_EQ(wrong, "") << "after action " << action << ", the last ones: "
-                             << fmt::format("{}", fmt::join(history, "; "));
+        ASSERT_EQ(wrong, "") << "after action " << action
+                             << ", the last ones: " << fmt::format("{}", fmt::join(history, "; "));
         const int now = coins();
         if (now != balance) {
             ASSERT_EQ(now - balance, 50) << "after " << what;
