@@ -6,8 +6,8 @@
 namespace {
 
 using namespace engine;
-using parkbench::LoadedScene;
 using park::Check;
+using parkbench::LoadedScene;
 
 // One frame of the match-card table while it plays: the bar running down, and a cat and a dog
 // turned up in turn every 40 frames, so that turns, judgements and turn-backs are in the mix.
