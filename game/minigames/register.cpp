@@ -12,6 +12,8 @@
 #include "game/minigames/colourmatch/PaintBlob.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
+#include "game/minigames/matchcard/Check.h"
+#include "game/minigames/matchcard/RandomizePosition.h"
 
 namespace park {
 
@@ -55,6 +57,12 @@ void registerMinigames() {
         AnimationEvents::add<Platforms>("next12", &Platforms::next12);
         AnimationEvents::add<Platforms>("LoadMain", &Platforms::LoadMain);
     }
+    // Match card: the cards (their start, continue/home and retry buttons) and the deal.
+    engine::Registry::add<Check>();
+    engine::Registry::add<RandomizePosition>();
+    AnimationEvents::add<Check>("StartGamePlay", &Check::StartGamePlay);
+    AnimationEvents::add<Check>("play12", &Check::play12);
+    AnimationEvents::add<Check>("Retry", &Check::Retry);
 }
 
 } // namespace park

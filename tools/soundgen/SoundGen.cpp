@@ -1180,6 +1180,27 @@ Samples bombBlast() {
     return finishOneShot(s);
 }
 
+// A card turned over on the table: a quick papery flick and the soft tap of it landing.
+Samples cardsFlip() {
+    constexpr double length = 0.22;
+    Samples s = silence(length);
+    noiseBurst(
+        s, 0.0, 0.12, 191, 0.7, true, [](double t) { return 2200.0 + 9000.0 * t; },
+        [](double t) { return 0.7 * (1.0 - std::exp(-t / 0.004)) * std::exp(-t / 0.035); });
+    knock(s, 0.1, 900.0, 0.35, 192);
+    return finishOneShot(s);
+}
+
+// A pair found: two bright notes going up and a little sparkle over them.
+Samples cardsMatch() {
+    Samples s = silence(0.9);
+    const int notes[] = {79, 84, 88}; // G5, C6, E6
+    for (int i = 0; i < 3; ++i)
+        bell(s, 0.09 * i, noteHz(notes[i]), 0.55 - 0.08 * i, 0.2 + 0.05 * i);
+    bell(s, 0.3, noteHz(96), 0.25, 0.3);
+    return finishOneShot(s);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1223,6 +1244,9 @@ constexpr Sound kSounds[] = {
     // Avoid the bomb.
     {"bomb_jump", bombJump},
     {"bomb_blast", bombBlast},
+    // Match card.
+    {"cards_flip", cardsFlip},
+    {"cards_match", cardsMatch},
 };
 
 } // namespace
