@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneContract.h"
+#include "engine/ui/EventSystem.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/Navigation.h"
 
@@ -15,6 +16,12 @@ constexpr float kDelay = 1.0f;
 } // namespace
 
 void MainSceneSelection::onPress() {
+    // A finger on a button of the screen is the button's, not the building's behind it.
+    if (engine::ui::EventSystem::isPointerOverUi()) return;
+    Enter();
+}
+
+void MainSceneSelection::Enter() {
     const std::string& name = object().name();
     void (MainSceneSelection::*later)() = nullptr;
     if (name == "Rides")

@@ -11,6 +11,9 @@ class MainSceneSelection : public engine::Behaviour {
     ENGINE_COMPONENT(MainSceneSelection, engine::Behaviour)
 
     void onPress() override;
+    // Into the building, whoever asks (its own press, or a button such as the one behind its
+    // door).
+    void Enter();
 
     static void contract(const MainSceneSelection& self, engine::SceneContract& need);
 

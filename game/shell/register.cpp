@@ -64,7 +64,7 @@ void registerShell() {
     engine::AnimationEvents::add<BacktoMainMenu>("LoadMainMenu", &BacktoMainMenu::LoadMainMenu);
     engine::AnimationEvents::add<DoorScripts>("GoToNextScene", &DoorScripts::GoToNextScene);
     // A building entered through a button of its own (the button behind its door).
-    engine::AnimationEvents::add<MainSceneSelection>("onPress", &MainSceneSelection::onPress);
+    engine::AnimationEvents::add<MainSceneSelection>("Enter", &MainSceneSelection::Enter);
     engine::AnimationEvents::add<SplashController>("next", &SplashController::next);
     // The splash's opening clip reveals its next button when it ends.
     engine::AnimationEvents::add<SplashController>("CloseSplash", &SplashController::CloseSplash);

@@ -3,6 +3,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ButtonAction.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "game/audio/Soundsss.h"
 #include "game/persistence/StateSaverAndLoader.h"
 #include "game/shell/BackButtonScript.h"
@@ -86,6 +89,40 @@ TEST(NavigationTest, EachBuildingSavesClicksAndASecondLaterOpensItsScene) {
         EXPECT_EQ(hub.requestWithin(0.1), "LoadingScene");
         EXPECT_EQ(LoadingScene::SceneNumber, c.number);
     }
+}
+
+// A finger on a button of the screen over a building (the games button over the pool party at
+// the square's left end) is the button's: the building stays; a finger on the building itself,
+// or its door's button asking it, goes in.
+TEST(NavigationTest, ABuildingUnderAScreenButtonIsNotEnteredByTheButtonsPress) {
+    Hub hub;
+    SceneObject& building = hub.pressable("PoolParty", {2, 0});
+    building.getComponent<BoxCollider>()->setSize({4, 4});
+    auto& entry = building.addComponent<park::MainSceneSelection>();
+    SceneObject& canvas = hub.tw.object("Canvas");
+    canvas.addComponent<ui::Canvas>();
+    SceneObject& button = hub.tw.object("Games Button", &canvas.transform());
+    button.addComponent<ui::UiRect>().size = {60, 60};
+    button.addComponent<ui::Image>();
+    button.transform().setLocalPosition(vec3(hub.px({3, 1}) - vec2(960, 540), 0.0f));
+    hub.tw.frame();
+
+    hub.tw.touchDown(0, hub.px({3, 1}));
+    hub.tw.frame();
+    hub.tw.touchUp(0);
+    EXPECT_EQ(hub.requestWithin(1.2), "");
+    EXPECT_EQ(hub.saves(), 0);
+
+    hub.tw.touchDown(0, hub.px({1, -1}));
+    hub.tw.frame();
+    hub.tw.touchUp(0);
+    EXPECT_EQ(hub.requestWithin(1.2), "LoadingScene");
+    EXPECT_EQ(LoadingScene::SceneNumber, 8);
+
+    LoadingScene::SceneNumber = -1;
+    entry.Enter();
+    EXPECT_EQ(hub.requestWithin(1.2), "LoadingScene");
+    EXPECT_EQ(LoadingScene::SceneNumber, 8);
 }
 
 TEST(NavigationTest, ABuildingOfAnotherNameDoesNothing) {
