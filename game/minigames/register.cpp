@@ -2,6 +2,9 @@
 
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
+#include "game/minigames/balltoss/BallDrag.h"
+#include "game/minigames/balltoss/Count.h"
+#include "game/minigames/balltoss/TestBallDrag.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
@@ -24,6 +27,11 @@ void registerMinigames() {
     // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
     engine::Registry::add<HammerHitButton>();
     engine::Registry::add<HitAndWinNavigation>();
+
+    // The ball-toss stall.
+    engine::Registry::add<TestBallDrag>();
+    engine::Registry::add<Count>();
+    engine::Registry::add<BallDrag>();
 }
 
 } // namespace park
