@@ -87,7 +87,7 @@ def end_button(name, picture, x):
     return {
         "name": name,
         "active": False,
-        "position": [x, 0.3, -1],
+        "position": [x, -0.4, -1],
         "components": [
             sprite(picture, 3000),
             {"type": "CircleCollider", "radius": 0.95},
