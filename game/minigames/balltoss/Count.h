@@ -15,8 +15,8 @@ namespace park {
 class Count : public engine::Behaviour {
     ENGINE_COMPONENT(Count, engine::Behaviour)
 
-    static constexpr std::array<std::string_view, 6> kCans{
-        "can 1", "can 1 (1)", "can 1 (2)", "can 1 (3)", "can 1 (4)", "can 1 (5)"};
+    static constexpr std::array<std::string_view, 6> kCans{"can 1",     "can 1 (1)", "can 1 (2)",
+                                                           "can 1 (3)", "can 1 (4)", "can 1 (5)"};
     static constexpr int kThrows = 4;
     static constexpr int kToys = 8;
     // A can below this height has fallen off the shelf; one at or above the other stands on it.

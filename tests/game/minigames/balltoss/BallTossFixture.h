@@ -93,7 +93,9 @@ struct BallTossTest : MinigamesTest {
         return out;
     }
 
-    bool ended() const { return restart->activeSelf() && forward->activeSelf() && !back->activeSelf(); }
+    bool ended() const {
+        return restart->activeSelf() && forward->activeSelf() && !back->activeSelf();
+    }
 
     // A ball waiting on the counter: a collider and no body.
     park::TestBallDrag& ball(const std::string& name, vec2 at) {

@@ -97,7 +97,8 @@ TEST_F(BallTossTest, TheFourthThrowIsJudgedThreeSecondsAfterItsRelease) {
         const char* name;
         bool lastCansFallMeanwhile;
     };
-    for (const Case c : {Case{"a can still stands", false}, Case{"the cans fall meanwhile", true}}) {
+    for (const Case c :
+         {Case{"a can still stands", false}, Case{"the cans fall meanwhile", true}}) {
         SCOPED_TRACE(c.name);
         clearStall();
         buildStall();
@@ -124,8 +125,8 @@ TEST_F(BallTossTest, TheJudgesContractAsksForTheCansTheToysAndItsButtons) {
     stall.setActive(false);
     stall.addComponent<Count>();
     auto issues = needs(stall);
-    for (const char* part : {"\"reload\"", "\"next\"", "\"backBtn\"", "\"startsPS\"", "can 1 (5)",
-                             "Toys"})
+    for (const char* part :
+         {"\"reload\"", "\"next\"", "\"backBtn\"", "\"startsPS\"", "can 1 (5)", "Toys"})
         EXPECT_TRUE(mentions(issues, part)) << part;
 
     SceneObject& shelf = tw.object("Toys", &stall.transform());

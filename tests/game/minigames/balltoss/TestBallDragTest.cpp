@@ -31,7 +31,11 @@ TEST(TestBallDragForce, TheSwipeOverItsDurationTimesTheSettingNeverDividingByNoT
         {"a swipe to the left", {2, -1}, {-1, -1}, 0.5f, 1.0f, {-6.0f, 0.0f}},
         {"twice the setting, twice the force", {0, 0}, {3, 1}, 0.25f, 0.6f, {7.2f, 2.4f}},
         {"no movement", {1, 1}, {1, 1}, 0.2f, 0.3f, {0, 0}},
-        {"released in the frame of its press", {0, 0}, {3, 1}, 0.0f, 0.3f,
+        {"released in the frame of its press",
+         {0, 0},
+         {3, 1},
+         0.0f,
+         0.3f,
          vec2(3, 1) / frame * 0.3f},
         {"a duration that is not a number", {0, 0}, {3, 1}, nan, 0.3f, vec2(3, 1) / frame * 0.3f},
         {"a negative duration", {0, 0}, {3, 1}, -0.1f, 0.3f, vec2(3, 1) / frame * 0.3f},
@@ -120,8 +124,8 @@ TEST_F(BallTossTest, HittingACanClanksAndHittingAnythingElseDoesNot) {
         const char* hit;
         bool clank;
     };
-    const Case cases[] = {{"can 1", true},      {"can 1 (5)", true}, {"can 1 (6)", false},
-                          {"Can 1", false},     {"can 2", false},    {"Shelf", false}};
+    const Case cases[] = {{"can 1", true},  {"can 1 (5)", true}, {"can 1 (6)", false},
+                          {"Can 1", false}, {"can 2", false},    {"Shelf", false}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hit);
