@@ -36,7 +36,8 @@ bool finite(engine::vec2 v) {
 
 engine::vec2 TestBallDrag::throwForce(engine::vec2 startPos, engine::vec2 endPos, float seconds,
                                       float throwForse) {
-    // Not a number or no time at all takes the shortest swipe, so the division stays finite.
+    // A swipe shorter than a frame (no time at all, or not a number) counts as one frame long,
+    // so the division stays finite.
     const float interval = seconds > kShortestSwipe ? seconds : kShortestSwipe;
     const engine::vec2 direction = startPos - endPos;
     return -direction / interval * throwForse;
@@ -52,7 +53,9 @@ void TestBallDrag::onPress() {
 void TestBallDrag::onRelease() {
     if (!dragEnable) return;
     dragEnable = false;
-    auto& body = object().addComponent<engine::RigidBody>();
+    // One authored by mistake is used rather than stacked with a second.
+    engine::RigidBody* found = getComponent<engine::RigidBody>();
+    engine::RigidBody& body = found ? *found : object().addComponent<engine::RigidBody>();
     body.setGravityScale(1.0f);
     if (!pointerInWorld(endPos)) endPos = startPos;
     touchTimefinish = engine::Time::now();
