@@ -168,8 +168,10 @@ def scene():
                  "friction": 0.6}]},
             {"name": "Cans", "children": cans()},
             {"name": "Balls", "children": balls()},
-            {"name": "CLICKFORBALL", "position": [-1.3, -1.45], "components": [
-                sprite("balltoss_hint", 40)]},
+            {"name": "CLICKFORBALL", "position": [-1.3, -1.45], "children": [
+                {"name": "Hand", "components": [
+                    sprite("balltoss_hint", 40),
+                    {"type": "SimpleAnimation", "clip": "BallTossHintNudge"}]}]},
             {"name": "Toys", "children": toys()},
             {"name": "Stars", "active": False, "position": [3.9, 1.4], "components": [
                 {"type": "ParticleSystem", "sprite": "sparkle_star", "sortingOrder": 2500,
