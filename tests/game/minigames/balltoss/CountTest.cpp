@@ -140,3 +140,18 @@ TEST_F(BallTossTest, TheJudgesContractAsksForTheCansTheToysAndItsButtons) {
     EXPECT_TRUE(mentions(issues, "prize toys"));
     EXPECT_FALSE(mentions(issues, "Collider on"));
 }
+
+TEST_F(BallTossTest, ACanThatIsGoneIsNeitherDownNorStanding) {
+    buildStall();
+    setCans(std::vector<float>(6, kDown));
+    tw->destroyNow(cans[3]);
+    Count::throwBall = 4;
+    tw.frames(3);
+    EXPECT_FALSE(ended()); // the other five are down: no win without the sixth, and no end
+    EXPECT_EQ(judge->i, 0);
+    cans[0]->transform().setPosition({0.0f, kStanding, 0.0f});
+    tw.frame();
+    EXPECT_TRUE(ended());
+    EXPECT_FALSE(stars->isPlaying());
+    cans.erase(cans.begin() + 3);
+}
