@@ -5,6 +5,9 @@
 #include "game/minigames/avoidbomb/BallJump.h"
 #include "game/minigames/avoidbomb/BombTrigger.h"
 #include "game/minigames/avoidbomb/Platforms.h"
+#include "game/minigames/balltoss/BallDrag.h"
+#include "game/minigames/balltoss/Count.h"
+#include "game/minigames/balltoss/TestBallDrag.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
 #include "game/minigames/colourmatch/BowlCheck.h"
 #include "game/minigames/colourmatch/GenerateBowls.h"
@@ -63,6 +66,10 @@ void registerMinigames() {
     AnimationEvents::add<Check>("StartGamePlay", &Check::StartGamePlay);
     AnimationEvents::add<Check>("play12", &Check::play12);
     AnimationEvents::add<Check>("Retry", &Check::Retry);
+    // The ball-toss stall.
+    engine::Registry::add<TestBallDrag>();
+    engine::Registry::add<Count>();
+    engine::Registry::add<BallDrag>();
 }
 
 } // namespace park

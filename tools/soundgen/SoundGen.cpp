@@ -1201,6 +1201,20 @@ Samples cardsMatch() {
     return finishOneShot(s);
 }
 
+// The ball-toss stall: a tin can struck by a ball, a bright metal clank that rings briefly,
+// a little out of tune, over a dull thud of the hit.
+Samples balltossClank() {
+    constexpr double length = 0.45;
+    Samples s = silence(length);
+    knock(s, 0.0, 420.0, 0.6, 181);
+    bell(s, 0.004, 1180.0, 0.45, 0.09);
+    bell(s, 0.006, 1710.0, 0.3, 0.07);
+    noiseBurst(
+        s, 0.0, 0.08, 187, 0.6, true, [](double t) { return 3200.0 - 12000.0 * t; },
+        [](double t) { return 0.5 * std::exp(-t / 0.015); });
+    return finishOneShot(s);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1247,6 +1261,8 @@ constexpr Sound kSounds[] = {
     // Match card.
     {"cards_flip", cardsFlip},
     {"cards_match", cardsMatch},
+    // The ball-toss stall.
+    {"balltoss_clank", balltossClank},
 };
 
 } // namespace
