@@ -33,7 +33,8 @@ void burst(engine::World& world, Particles particles, std::string timerName, std
                      step]() mutable {
             if (step < particles.size())
                 if (engine::ParticleSystem* p = particles[step].get()) p->play();
-            burst(world, std::move(particles), std::move(timerName), (step + 1) % kBurstWaits.size());
+            burst(world, std::move(particles), std::move(timerName),
+                  (step + 1) % kBurstWaits.size());
         });
 }
 
@@ -68,7 +69,8 @@ void GamePlaySettings(engine::World& world) {
 }
 
 int returnSceneNumber() {
-    if (MiniGameSelection::backSceneLoadingIndex >= 0) return MiniGameSelection::backSceneLoadingIndex;
+    if (MiniGameSelection::backSceneLoadingIndex >= 0)
+        return MiniGameSelection::backSceneLoadingIndex;
     engine::log::info("mini-game opened without the carousel: back to the square");
     return kMainScene;
 }
