@@ -119,8 +119,8 @@ def confetti(position, z):
             o["rotation"] = turn
         o["components"] = [{
             "type": "ParticleSystem", "duration": 1, "loop": False, "playOnAwake": False,
-            "rate": 0, "burst": 36, "lifetime": 2.2, "startSpeed": 7 if spread < 90 else 4,
-            "spread": spread, "radius": 0.3, "startSize": 0.32, "endSize": 0.22,
+            "rate": 0, "burst": 50, "lifetime": 2.5, "startSpeed": 9 if spread < 90 else 5,
+            "spread": spread, "radius": 0.3, "startSize": 0.45, "endSize": 0.3,
             "startColor": color, "endColor": color[:3] + [0], "gravity": 4,
             "maxParticles": 80, "sprite": "minigame_confetti", "sortingLayer": "Drag_Layer",
             "sortingOrder": 6000,
