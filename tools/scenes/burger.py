@@ -171,7 +171,9 @@ def main():
     subprocess.run([sys.executable, "tools/scenes/minigame_ui.py", SCENE, "--game", "burger",
                     "--play", "@/Generate", "StartGamePlay",
                     "--continue", tray, "next12", "--home", tray, "LoadMain",
-                    "--retry", tray, "Retry", "--confetti-at", str(CENTRE_X), "0"], check=True)
+                    "--retry", tray, "Retry", "--confetti-at", str(CENTRE_X), "0",
+                    # Up, right and smaller: the burger just built and the wallet's +50 stay in sight.
+                    "--win-at", "300", "270", "0.62"], check=True)
     return 0
 
 
