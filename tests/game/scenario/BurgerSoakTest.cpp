@@ -41,12 +41,13 @@ struct Stand {
     bool inGame() const { return SceneManager::get().activeSceneName() == kScene; }
     int coins() { return run.world().module<Storage>().preferences().getInt("Coins", 0); }
 
-    // The lowest piece still falling that the tray should catch (not a top bun), if any.
-    const SceneObject* nextFilling() {
+    // The lowest piece still falling above the tray, a top bun or a filling, if any.
+    const SceneObject* nextPiece(bool topBun) {
         const SceneObject* best = nullptr;
         for (auto* p : run.world().findObjectsOfType<park::DestroyObjects>()) {
             const SceneObject& o = p->object();
-            if (o.name() == "top(Clone)" || o.transform().position().y < -2.0f) continue;
+            if ((o.name() == "top(Clone)") != topBun || o.transform().position().y < -2.0f)
+                continue;
             if (!best || o.transform().position().y < best->transform().position().y) best = &o;
         }
         return best;
@@ -102,8 +103,11 @@ TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
             last = fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x,
                                to.y);
         } else if (SceneObject* tray = run.find("Tray"); tray && tray->activeInHierarchy()) {
-            // The tray slid under the next piece, or anywhere along the counter.
-            const SceneObject* piece = roll < 90 ? stand.nextFilling() : nullptr;
+            // The tray slid under the next filling, now and then under a top bun, or anywhere
+            // along the counter.
+            const SceneObject* piece = roll < 84   ? stand.nextPiece(false)
+                                       : roll < 90 ? stand.nextPiece(true)
+                                                   : nullptr;
             const float toX = piece ? piece->transform().position().x : 18.0f + float(roll % 14);
             const vec2 from = run.grip(*tray);
             const vec2 to = run.camera()->worldToScreen(vec3(toX, -2.9f, 0.0f));

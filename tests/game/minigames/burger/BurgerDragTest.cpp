@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -234,13 +235,15 @@ TEST_F(BurgerTest, ThePanelButtonsRestoreTimeAndLoadTheirScenes) {
     addTray();
     park::MiniGameSelection::backSceneLoadingIndex = 9;
     const struct {
-        void (BurgerDrag::*button)();
+        std::function<void(BurgerDrag&)> press;
         int scene;
-    } buttons[] = {{&BurgerDrag::next12, 9}, {&BurgerDrag::LoadMain, 9}, {&BurgerDrag::Retry, 12}};
+    } buttons[] = {{[](BurgerDrag& d) { d.next12(); }, 9},
+                   {[](BurgerDrag& d) { d.LoadMain(); }, 9},
+                   {[](BurgerDrag& d) { d.Retry(); }, 12}};
     for (const auto& b : buttons) {
         land(4, stackTopX()); // a fail: time stops
         ASSERT_EQ(Time::scale(), 0.0f);
-        (drag->*b.button)(); // on the tray, inactive since the fail
+        b.press(*drag); // on the tray, inactive since the fail
         EXPECT_EQ(Time::scale(), 1.0f);
         EXPECT_EQ(park::LoadingScene::SceneNumber, b.scene);
         tray->setActive(true);
