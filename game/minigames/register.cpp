@@ -8,6 +8,10 @@
 #include "game/minigames/balltoss/BallDrag.h"
 #include "game/minigames/balltoss/Count.h"
 #include "game/minigames/balltoss/TestBallDrag.h"
+#include "game/minigames/burger/BurgerDrag.h"
+#include "game/minigames/burger/DestroyObjects.h"
+#include "game/minigames/burger/Generate.h"
+#include "game/minigames/burger/ObjDestroyer.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
 #include "game/minigames/colourmatch/BowlCheck.h"
 #include "game/minigames/colourmatch/GenerateBowls.h"
@@ -70,6 +74,18 @@ void registerMinigames() {
     engine::Registry::add<TestBallDrag>();
     engine::Registry::add<Count>();
     engine::Registry::add<BallDrag>();
+    // The burger game.
+    {
+        using B = BurgerDrag;
+        engine::Registry::add<B>();
+        engine::Registry::add<Generate>();
+        engine::Registry::add<DestroyObjects>();
+        engine::Registry::add<ObjDestroyer>();
+        AnimationEvents::add<Generate>("StartGamePlay", &Generate::StartGamePlay);
+        AnimationEvents::add<B>("next12", &B::next12);
+        AnimationEvents::add<B>("LoadMain", &B::LoadMain);
+        AnimationEvents::add<B>("Retry", &B::Retry);
+    }
 }
 
 } // namespace park

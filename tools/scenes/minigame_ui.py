@@ -19,6 +19,8 @@ game's own generator to add):
     --confetti-under ROOT             put the confetti under that root object (say "Main Camera",
                                       for a camera that moves) instead of the scene's top level
     --no-fail                         leave out the fail panel (a game that cannot be lost)
+    --win-at X Y SCALE                the win panel's place and size (default 0 0 1): lift and
+                                      shrink it where the player should still see what they made
 
 The scene needs a root object "Canvas" with at least one child (the game's own UI). Written
 last among the Canvas's children, between marker comments, and replaced on every run (the rest
@@ -64,6 +66,10 @@ CONFETTI = [
 ]
 
 
+def whole(v):
+    return int(v) if v == int(v) else v
+
+
 def target_path(path):
     path = path.lstrip("@")
     return "@" + (path if path.startswith("/") else "/" + path)
@@ -92,8 +98,10 @@ def start_popup(sprite, play):
     ], active=False)
 
 
-def win_panel(cont, home):
-    return obj("Win Panel", None, children=[
+def win_panel(cont, home, at=(0, 0, 1)):
+    x, y, s = at
+    place = None if (x, y) == (0, 0) else [x, y]
+    return obj("Win Panel", place, scale=None if s == 1 else [s, s, 1], children=[
         veil(CLEAR), card(),
         picture("Stars", "minigame_stars", [0, 185], 468, 180),
         picture("Trophy", "minigame_trophy", [0, 20], 240, 240),
@@ -119,8 +127,8 @@ def confetti(position, z):
             o["rotation"] = turn
         o["components"] = [{
             "type": "ParticleSystem", "duration": 1, "loop": False, "playOnAwake": False,
-            "rate": 0, "burst": 36, "lifetime": 2.2, "startSpeed": 7 if spread < 90 else 4,
-            "spread": spread, "radius": 0.3, "startSize": 0.32, "endSize": 0.22,
+            "rate": 0, "burst": 50, "lifetime": 2.5, "startSpeed": 9 if spread < 90 else 5,
+            "spread": spread, "radius": 0.3, "startSize": 0.45, "endSize": 0.3,
             "startColor": color, "endColor": color[:3] + [0], "gravity": 4,
             "maxParticles": 80, "sprite": "minigame_confetti", "sortingLayer": "Drag_Layer",
             "sortingOrder": 6000,
@@ -180,12 +188,12 @@ def write(args):
     if children is None or not children.items:
         raise SystemExit(f"{args.scene}: the Canvas has no children to write after")
     ui = [coin_ui.wallet(), start_popup(args.picture or PICTURES[args.game], args.play),
-          win_panel(args.cont, args.home)]
+          win_panel(args.cont, args.home, tuple(whole(v) for v in args.win_at))]
     if not args.no_fail:
         ui.append(fail_panel(args.fail_home or args.home, args.retry))
     text = insert(text, children, UI_BEGIN, UI_END, ui, "")
 
-    x, y = (int(v) if v == int(v) else v for v in args.confetti_at)
+    x, y = (whole(v) for v in args.confetti_at)
     if args.confetti_under:
         holder = root_object(text, args.confetti_under).items.get("children")
         if holder is None:
@@ -212,6 +220,8 @@ def main():
     p.add_argument("--confetti-at", nargs=2, type=float, default=[0.0, 0.0], metavar=("X", "Y"))
     p.add_argument("--confetti-under")
     p.add_argument("--no-fail", action="store_true")
+    p.add_argument("--win-at", nargs=3, type=float, default=[0.0, 0.0, 1.0],
+                   metavar=("X", "Y", "SCALE"))
     write(p.parse_args())
     return 0
 

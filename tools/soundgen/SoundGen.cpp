@@ -1215,6 +1215,33 @@ Samples balltossClank() {
     return finishOneShot(s);
 }
 
+// The burger stand: a soft squashy plop with a little chirp on top, for an ingredient landing
+// on the stack.
+Samples burgerPlop() {
+    Samples s = silence(0.3);
+    Note squash;
+    squash.hz = 300.0;
+    squash.endHz = 130.0;
+    squash.glide = 0.06;
+    squash.attack = 0.003;
+    squash.decay = 0.06;
+    squash.length = 0.1;
+    squash.release = 0.08;
+    play(s, squash);
+    Note chirp;
+    chirp.wave = Wave::Triangle;
+    chirp.hz = 660.0;
+    chirp.endHz = 990.0;
+    chirp.glide = 0.05;
+    chirp.attack = 0.004;
+    chirp.decay = 0.04;
+    chirp.length = 0.07;
+    chirp.release = 0.05;
+    chirp.gain = 0.3;
+    play(s, chirp);
+    return finishOneShot(s);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1263,6 +1290,8 @@ constexpr Sound kSounds[] = {
     {"cards_match", cardsMatch},
     // The ball-toss stall.
     {"balltoss_clank", balltossClank},
+    // The burger game.
+    {"burger_plop", burgerPlop},
 };
 
 } // namespace

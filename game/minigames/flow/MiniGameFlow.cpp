@@ -78,13 +78,17 @@ int returnSceneNumber() {
 void leave(engine::World& world) {
     engine::Time::setScale(1.0f);
     GamePlaySettings(world);
-    LoadingScene::LoadScene(returnSceneNumber());
+    const int back = returnSceneNumber();
+    // Traces and replays see where a panel button sends the player.
+    engine::log::info("mini-game leaves for scene number {}", back);
+    LoadingScene::LoadScene(back);
 }
 
 void retry(int sceneNumber, const std::string& retryText) {
     engine::Time::setScale(1.0f);
     AnalyticsVantor::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::PlayingAgain,
                                  retryText);
+    engine::log::info("mini-game leaves for scene number {}", sceneNumber);
     LoadingScene::LoadScene(sceneNumber);
 }
 
