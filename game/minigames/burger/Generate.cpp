@@ -41,6 +41,8 @@ void Generate::drop() {
         if (auto* sprite = copy.getComponent<engine::SpriteRenderer>())
             sprite->setSortingOrder(sortingOrder_);
         copy.setActive(true);
+        // Where each piece falls from, for traces and replays that follow it with the tray.
+        engine::log::info("burger: piece {} falls from x {:.3f}", pick, x);
     } else {
         engine::log::error("burger: ingredient {} has no template", pick);
     }
