@@ -3,6 +3,10 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/dressup/ButtonControl.h"
+#include "game/minigames/dressup/GlassesButtonControl.h"
+#include "game/minigames/dressup/HatsButtonControl.h"
+#include "game/minigames/dressup/ShoeButtonControl.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
 
@@ -24,6 +28,12 @@ void registerMinigames() {
     // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
     engine::Registry::add<HammerHitButton>();
     engine::Registry::add<HitAndWinNavigation>();
+
+    // The dress-up booth's arrows, one class per kind of item.
+    engine::Registry::add<ButtonControl>();
+    engine::Registry::add<GlassesButtonControl>();
+    engine::Registry::add<HatsButtonControl>();
+    engine::Registry::add<ShoeButtonControl>();
 }
 
 } // namespace park
