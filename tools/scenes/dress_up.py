@@ -30,9 +30,9 @@ FIGURE_AT = [0, -3.0]
 # The sets: the setting's component, its arrows and the row they sit in (world y).
 KINDS = [
     ("Clothes", "clothes", "ButtonControl", "Clothes", "buttonLeft", "buttonRight", 0.05, 622),
-    ("Hats", "hats", "HatsButtonControl", "Hats", "buttonLeft (2)", "buttonRight (2)", 3.75, 626),
+    ("Hats", "hats", "HatsButtonControl", "Hats", "buttonLeft (2)", "buttonRight (2)", 3.9, 626),
     ("Glasses", "glasses", "GlassesButtonControl", "Glasses", "buttonLeft (1)", "buttonRight (1)",
-     2.35, 625),
+     2.3, 625),
     ("Shoes", "shoes", "ShoeButtonControl", "Clothes", "ButtonLeftForShoe", "ButtonRightForShoe",
      -2.75, 621),
 ]

@@ -87,7 +87,9 @@ def clothes():
     rainbow = [RED, ORANGE, YELLOW, GREEN, BLUE, PURPLE]
     bands = "".join(
         f'<path d="M{-86 - 8 * i} {330 - 30 * i} H{86 + 8 * i}" stroke="{c}" stroke-width="26"/>' for i, c in enumerate(rainbow))
-    spikes = "".join(f'<path d="M{x - 16} 430 L{x} 462 L{x + 16} 430 Z" fill="{MINT}" {stroke(4)}/>' for x in (-50, 0, 50))
+    tail = (f'<path d="M70 214 Q120 200 146 156 Q104 172 70 176 Z" fill="{GREEN}" {stroke(5)}/>'
+            + "".join(f'<path d="M{x - 9} {y} L{x + 2} {y + 18} L{x + 11} {y - 2} Z" fill="{MINT}" {stroke(3)}/>'
+                      for x, y in ((96, 196), (122, 184))))
     return [
         ("T-Shirt", "a red t-shirt with a yellow star and blue shorts",
          shorts(BLUE) + top(RED) + star(0, 330, 40, YELLOW)),
@@ -97,8 +99,8 @@ def clothes():
         ("Princess Dress", "a pink princess dress with a lilac sash",
          skirt(PINK, "".join(f'<circle cx="{x}" cy="172" r="9" fill="{WHITE}" {stroke(3)}/>' for x in (-90, -45, 0, 45, 90)))
          + top(PINK, 240) + f'<rect x="-84" y="238" width="168" height="26" rx="10" fill="{LILAC}" {stroke(4)}/>'),
-        ("Dino Suit", "a green dinosaur suit with spikes and a tummy patch",
-         spikes + shorts(GREEN) + top(GREEN, 220) + f'<ellipse cx="0" cy="300" rx="50" ry="64" fill="{MINT}" {stroke(4)}/>'),
+        ("Dino Suit", "a green dinosaur suit with a spiky tail and a tummy patch",
+         tail + shorts(GREEN) + top(GREEN, 220) + f'<ellipse cx="0" cy="300" rx="50" ry="64" fill="{MINT}" {stroke(4)}/>'),
         ("Sailor Top", "a striped sailor top with navy shorts",
          shorts(NAVY) + top(WHITE, 220, stripes) + f'<path d="M-50 432 L0 372 L50 432 Z" fill="{NAVY}" {stroke(4)}/>'
          + f'<path d="M-12 380 L0 350 L12 380 Z" fill="{RED}" {stroke(3)}/>'),
@@ -171,7 +173,7 @@ def glasses():
                 f'fill="{lens}" fill-opacity="0.85" stroke="{frame}" stroke-width="8" stroke-linejoin="round"/>')
 
     def starry(x, frame, lens):
-        return star(x, 532, 36, lens, 7).replace(f'stroke="{OUT}"', f'stroke="{frame}"')
+        return star(x, 532, 36, lens, 7).replace(f'stroke="{OUT}"', f'fill-opacity="0.6" stroke="{frame}"')
 
     def goggle(x, frame, lens):
         return f'<ellipse cx="{x}" cy="534" rx="32" ry="26" fill="{lens}" fill-opacity="0.6" stroke="{frame}" stroke-width="10"/>'
