@@ -17,6 +17,10 @@
 #include "game/minigames/colourmatch/GenerateBowls.h"
 #include "game/minigames/colourmatch/MachineTap.h"
 #include "game/minigames/colourmatch/PaintBlob.h"
+#include "game/minigames/dressup/ButtonControl.h"
+#include "game/minigames/dressup/GlassesButtonControl.h"
+#include "game/minigames/dressup/HatsButtonControl.h"
+#include "game/minigames/dressup/ShoeButtonControl.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
 #include "game/minigames/matchcard/Check.h"
@@ -86,6 +90,11 @@ void registerMinigames() {
         AnimationEvents::add<B>("LoadMain", &B::LoadMain);
         AnimationEvents::add<B>("Retry", &B::Retry);
     }
+    // The dress-up booth's arrows, one class per kind of item.
+    engine::Registry::add<ButtonControl>();
+    engine::Registry::add<GlassesButtonControl>();
+    engine::Registry::add<HatsButtonControl>();
+    engine::Registry::add<ShoeButtonControl>();
 }
 
 } // namespace park

@@ -1242,6 +1242,48 @@ Samples burgerPlop() {
     return finishOneShot(s);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The dress-up booth
+
+// An arrow trying the next thing on: a short springy boing that bends up and settles.
+Samples dressupBoing() {
+    Samples s = silence(0.3);
+    Note n;
+    n.length = 0.16;
+    n.hz = noteHz(67);
+    n.endHz = noteHz(79);
+    n.glide = 0.07;
+    n.wave = Wave::Triangle;
+    n.gain = 0.7;
+    n.decay = 0.12;
+    n.release = 0.08;
+    play(s, n);
+    Note sparkle = n;
+    sparkle.start = 0.05;
+    sparkle.hz = noteHz(91);
+    sparkle.endHz = 0.0;
+    sparkle.wave = Wave::Sine;
+    sparkle.gain = 0.25;
+    sparkle.decay = 0.06;
+    play(s, sparkle);
+    return finishOneShot(s);
+}
+
+// The cubicle's curtain drawn along its rail: a swish of cloth and the rings ticking along.
+Samples dressupCurtain() {
+    constexpr double length = 0.5;
+    Samples s = silence(length);
+    noiseBurst(
+        s, 0.0, 0.42, 181, 0.6, true, [](double t) { return 1500.0 + 1800.0 * t; },
+        [](double t) {
+            const double w = std::sin(kPi * t / 0.42);
+            return 0.55 * w * w;
+        });
+    for (int i = 0; i < 5; ++i)
+        bell(s, 0.03 + 0.07 * i, 2600.0 + 180.0 * i, 0.12, 0.03);
+    return finishOneShot(s);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1292,6 +1334,9 @@ constexpr Sound kSounds[] = {
     {"balltoss_clank", balltossClank},
     // The burger game.
     {"burger_plop", burgerPlop},
+    // The dress-up booth.
+    {"dressup_boing", dressupBoing},
+    {"dressup_curtain", dressupCurtain},
 };
 
 } // namespace
