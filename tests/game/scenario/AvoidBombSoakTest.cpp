@@ -12,20 +12,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "app/Options.h"
-#include "app/Session.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/Storage.h"
-#include "engine/testing/TempFolder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiRect.h"
 #include "game/minigames/avoidbomb/BallJump.h"
 #include "game/minigames/avoidbomb/BombTrigger.h"
+#include "tests/game/scenario/GameRun.h"
 #include "tests/game/scenario/SoakPlay.h"
 
 namespace {
@@ -36,61 +28,13 @@ constexpr const char* kScene = "AvoidBomb";
 // The error-level line the bomb's fail writes by design.
 constexpr const char* kBombFailLine = "Fail intersitial";
 
-class BombSoak {
+// The game driven, and what the soak reads of the track.
+class BombSoak : public soak::GameRun {
 public:
-    explicit BombSoak(unsigned seed = 2024) {
-        auto options =
-            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data_.path().string());
-        options.seed = seed;
-        session_ = std::make_unique<park::app::Session>(options);
-        auto source = std::make_unique<ScriptedInput>();
-        input_ = source.get();
-        session_->world().module<Input>().setSource(std::move(source));
-    }
+    explicit BombSoak(unsigned seed = 2024) : GameRun(seed) {}
 
-    bool open() {
-        if (!session_->ready() || !session_->start(kScene)) return false;
-        frames(2);
-        return true;
-    }
+    bool open() { return GameRun::open(kScene, 2); }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            session_->frame();
-    }
-    void tap(vec2 at) {
-        input_->fingerDown(0, at);
-        frames(1);
-        input_->fingerUp(0, at);
-        frames(1);
-    }
-    void drag(vec2 from, vec2 to, int steps) {
-        input_->fingerDown(0, from);
-        frames(2);
-        for (int k = 1; k <= steps; ++k) {
-            input_->fingerMove(0, glm::mix(from, to, float(k) / float(steps)));
-            frames(1);
-        }
-        input_->fingerUp(0, to);
-        frames(1);
-    }
-
-    World& world() { return session_->world(); }
-    std::string scene() const { return SceneManager::get().activeSceneName(); }
-    SceneObject* find(const std::string& path) const {
-        return paths::resolve(path, session_->world()).object;
-    }
-    bool shown(const std::string& path) const {
-        const SceneObject* o = find(path);
-        return o && o->activeInHierarchy();
-    }
-    // The centre of a shown UI object, in screen pixels.
-    std::optional<vec2> button(const std::string& path) const {
-        const SceneObject* o = find(path);
-        const auto* rect = o && o->activeInHierarchy() ? o->getComponent<ui::UiRect>() : nullptr;
-        if (!rect) return std::nullopt;
-        return rect->screenRect().center();
-    }
     // Whether the first platform ahead of the ball carries a bomb.
     bool bombAhead() const {
         const SceneObject* ball = find("ball");
@@ -105,12 +49,6 @@ public:
         }
         return next && next->transform().childCount() > 0;
     }
-    int coins() { return session_->world().module<Storage>().preferences().getInt("Coins"); }
-
-private:
-    harness::TempFolder data_;
-    std::unique_ptr<park::app::Session> session_;
-    ScriptedInput* input_ = nullptr;
 };
 
 const std::vector<std::string> kPanelButtons = {

@@ -10,22 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Options.h"
-#include "app/Session.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/Storage.h"
-#include "engine/testing/TempFolder.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiRect.h"
-#include "game/economy/CoinSystem.h"
 #include "game/minigames/colourmatch/PaintBlob.h"
+#include "tests/game/scenario/GameRun.h"
 
 namespace {
 
@@ -39,20 +29,13 @@ constexpr int kPlayed = kActions / 2;
 constexpr int kPlayed = kActions;
 #endif
 
-class ColourMatchRun {
+// The game driven, and what the soak reads of the belts.
+class ColourMatchRun : public soak::GameRun {
 public:
-    ColourMatchRun() {
-        auto options =
-            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data_.path().string());
-        options.seed = 2026;
-        session_ = std::make_unique<park::app::Session>(options);
-        auto source = std::make_unique<ScriptedInput>();
-        input_ = source.get();
-        session_->world().module<Input>().setSource(std::move(source));
-    }
+    ColourMatchRun() : GameRun(2026) {}
 
     bool start() {
-        if (!session_->ready() || !session_->start("ColorMatch")) return false;
+        if (!open("ColorMatch", 0)) return false;
         stayInScene();
         frames(30);
         return true;
@@ -64,59 +47,12 @@ public:
             if (SceneObject* o = find(leave))
                 if (auto* b = o->getComponent<ui::Button>()) b->interactable = false;
     }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            session_->frame();
-    }
-    void tap(vec2 at) {
-        input_->fingerDown(0, at);
-        frames(1);
-        input_->fingerUp(0, at);
-        frames(1);
-    }
-    void drag(vec2 from, vec2 to, int steps) {
-        input_->fingerDown(0, from);
-        frames(2);
-        for (int k = 1; k <= steps; ++k) {
-            input_->fingerMove(0, glm::mix(from, to, float(k) / float(steps)));
-            frames(1);
-        }
-        input_->fingerUp(0, to);
-        frames(1);
-    }
-
-    SceneObject* find(const std::string& path) const {
-        return paths::resolve(path, session_->world()).object;
-    }
-    bool shown(const std::string& path) const {
-        const SceneObject* o = find(path);
-        return o && o->activeInHierarchy();
-    }
-    vec2 screenOf(const std::string& path) const {
-        SceneObject* o = find(path);
-        if (!o) return {960, 540};
-        if (auto* rect = o->getComponent<ui::UiRect>()) return rect->screenRect().center();
-        return Camera::main()->worldToScreen(o->transform().position());
-    }
-    std::string scene() const { return SceneManager::get().activeSceneName(); }
-    int coins() {
-        return session_->world().module<Storage>().preferences().getInt(
-            park::CoinSystem::kCoinsKey);
-    }
     bool beltsRunning() const {
         const SceneObject* belts = find("Belts");
         const auto* a = belts ? belts->getComponent<Animator>() : nullptr;
         return a && a->enabled();
     }
-    std::size_t blobs() const {
-        return session_->world().findObjectsOfType<park::PaintBlob>().size();
-    }
-
-private:
-    harness::TempFolder data_;
-    std::unique_ptr<park::app::Session> session_;
-    ScriptedInput* input_ = nullptr;
+    std::size_t blobs() { return world().findObjectsOfType<park::PaintBlob>().size(); }
 };
 
 TEST(ColourMatchSoak, RandomPlayAlwaysEndsInAWinOrStaysPlayableAndPaysFiftyAWin) {
