@@ -3,6 +3,9 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/Registry.h"
 #include "game/minigames/carousel/MiniGameSelection.h"
+#include "game/minigames/hammerhit/BarCheck.h"
+#include "game/minigames/hammerhit/HammerHit.h"
+#include "game/minigames/hammerhit/Trigger.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
 
@@ -24,6 +27,11 @@ void registerMinigames() {
     // The stalls' entry and end buttons, shared by the hammer hit and the ball toss.
     engine::Registry::add<HammerHitButton>();
     engine::Registry::add<HitAndWinNavigation>();
+
+    // The hammer hit: the spawner, its two targets and the score bar.
+    engine::Registry::add<HammerHit>();
+    engine::Registry::add<Trigger>();
+    engine::Registry::add<BarCheck>();
 }
 
 } // namespace park
