@@ -63,26 +63,34 @@ def targets():
         {"type": "Trigger", "forward": "@/forward", "restart": "@/restart", "backBtn": "@/Back"}],
         children=[
         hammer((GRIP[0] - BOMB_OFFSET[0], GRIP[1] - BOMB_OFFSET[1])),
-        obj("Fuse Spark", (0.05, 0.33), [
-            {"type": "ParticleSystem", "rate": 14, "lifetime": 0.35, "startSpeed": 0.6, "spread": 120,
-             "startSize": 0.12, "endSize": 0.02, "startColor": [1, 0.9, 0.4, 1],
-             "endColor": [1, 0.6, 0.2, 0], "maxParticles": 20, "sprite": "sparkle_star",
-             "sortingOrder": TARGET + 1}]),
+        obj("Spare", note="Child 1 of a target is the face's bonk; the bomb has none."),
         obj("Explosion", (-BOMB_OFFSET[0], -BOMB_OFFSET[1]), [
             {"type": "SpriteRenderer", "sprite": "hammer_poof", "sortingOrder": EFFECT},
             {"type": "AudioSource", "clip": "hammer_poof", "playOnStart": True, "volume": 0.9},
+            {"type": "SimpleAnimation", "clip": "HammerHitPoof"},
             {"type": "ParticleSystem", "loop": False, "duration": 0.1, "rate": 0, "burst": 24,
              "lifetime": 0.9, "startSpeed": 2.4, "spread": 360, "radius": 0.2, "startSize": 0.3,
              "endSize": 0.05, "startColor": [1, 0.85, 0.3, 1], "endColor": [1, 0.5, 0.7, 0],
              "gravity": 1.5, "maxParticles": 40, "sprite": "sparkle_star", "sortingOrder": EFFECT + 1}],
             active=False),
-    ], note="Child 1: the bomb. Its hammer, its fuse's sparks, then its pop.")
+    ], note="Child 1: the bomb. Its hammer, a spare child, then its pop.")
     holes = []
     for k, (x, y) in enumerate(HOLES):
         holes.append(obj(f"Hole {k + 1}", (x, y - HOLE_DROP), children=[
             sprite("Back", "hammer_hole_back", (0, 0), HOLE_BACK),
             sprite("Front", "hammer_hole_front", (0, 0), HOLE_FRONT)]))
     return [face, bomb, obj("Hole Art", children=holes)]
+
+
+def poof_clip():
+    text = ("// The bomb's pop swells, settles and shrinks away, leaving the hole empty.\n"
+            + json.dumps({"name": "HammerHitPoof", "length": 0.9, "loop": False, "tracks": [
+                {"path": "", "property": "scale", "keys": [
+                    {"time": 0.0, "value": [0.4, 0.4]}, {"time": 0.15, "value": [1.15, 1.15]},
+                    {"time": 0.3, "value": [1, 1]}, {"time": 0.6, "value": [1, 1]},
+                    {"time": 0.9, "value": [0, 0]}]}]}) + "\n")
+    with open(os.path.join(CLIPS, "HammerHitPoof.json"), "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def button_clip():
@@ -128,7 +136,7 @@ def main():
         ], note="The score bar: its fill grows from the left as the faces are bonked."),
         obj("Confetti", (-1.2, 5.6), [
             {"type": "ParticleSystem", "rate": 60, "lifetime": 3.0, "startSpeed": 1.5, "spread": 140,
-             "radius": 6, "startSize": 0.35, "endSize": 0.25, "startColor": [1, 0.85, 0.3, 1],
+             "radius": 6, "startSize": 0.55, "endSize": 0.4, "startColor": [1, 0.85, 0.3, 1],
              "endColor": [1, 0.45, 0.7, 0.2], "gravity": 1.2, "maxParticles": 220,
              "sprite": "sparkle_star", "sortingOrder": 2500},
             {"type": "AudioSource", "clip": "hammer_win", "playOnStart": True, "volume": 0.9}],
@@ -146,6 +154,7 @@ def main():
                  "hammer to win, but leave the bomb alone. Written by tools/scenes/hammer_hit.py.",
           objects)
     button_clip()
+    poof_clip()
 
 
 if __name__ == "__main__":

@@ -42,7 +42,8 @@ TEST_F(HammerHitTest, EverySecondOneTargetPopsUpAtAHoleAndEveryHoleAndBothKindsC
         EXPECT_TRUE(shown.activeSelf());
         EXPECT_FALSE((kind == 1 ? *bomb : *face).activeSelf());
         const auto& places = kHoles[static_cast<std::size_t>(hole - 1)];
-        expectNear(shown.transform().localPosition(), vec3(kind == 1 ? places.first : places.second, 0));
+        expectNear(shown.transform().localPosition(),
+                   vec3(kind == 1 ? places.first : places.second, 0));
         // Nothing moves in between.
         tw.seconds(0.95);
         EXPECT_TRUE(shown.activeSelf());

@@ -68,9 +68,7 @@ struct Stall : Economy, InSquare, CameraKit {
         tw.touchUp(0);
         tw.frame();
     }
-    bool opened() const {
-        return LoadingScene::SceneNumber == 2 && requested == "LoadingScene";
-    }
+    bool opened() const { return LoadingScene::SceneNumber == 2 && requested == "LoadingScene"; }
 };
 
 } // namespace
@@ -85,11 +83,14 @@ TEST(HammerHitButton, AnOpenEntryLoadsTheGameALockedOneOffersItsPurchaseAndUiTap
     };
     const Case cases[] = {
         {"an entry without a price", false, {}, true, {"Video Button"}},
-        {"a bought entry", true,
-         [](Stall& s) { EXPECT_TRUE(s.prefs().setInt("Hammer Hit Stall", 1)); }, true,
+        {"a bought entry",
+         true,
+         [](Stall& s) { EXPECT_TRUE(s.prefs().setInt("Hammer Hit Stall", 1)); },
+         true,
          {"Video Button"}},
         {"a locked entry", true, {}, false, {"Purchase Confirmation"}},
-        {"a locked entry under a finger on the UI", true,
+        {"a locked entry under a finger on the UI",
+         true,
          [](Stall& s) {
              SceneObject& canvas = s.tw.object("Canvas");
              canvas.addComponent<ui::Canvas>();
@@ -97,7 +98,8 @@ TEST(HammerHitButton, AnOpenEntryLoadsTheGameALockedOneOffersItsPurchaseAndUiTap
              panel.addComponent<ui::UiRect>().size = {1920, 1080};
              panel.addComponent<ui::Image>();
          },
-         false, {"Video Button"}},
+         false,
+         {"Video Button"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,11 +19,10 @@ TEST(HitAndWinNavigation, EachStallSendsItsButtonsToTheirScenesAndNothingElseLea
         const char* button;
         std::optional<int> to;
     } cases[] = {
-        {"Hit & Win", "restart", 3},     {"Hit & Win", "forward", 5},
-        {"Hammer Hit", "restart", 2},    {"Hammer Hit", "forward", 0},
-        {"Hit & Win", "Restart", {}},    {"Hammer Hit", "back", {}},
-        {"Main Scene", "restart", {}},   {"Main Scene", "forward", {}},
-        {"hammer hit", "forward", {}},   {"", "restart", {}},
+        {"Hit & Win", "restart", 3},   {"Hit & Win", "forward", 5},   {"Hammer Hit", "restart", 2},
+        {"Hammer Hit", "forward", 0},  {"Hit & Win", "Restart", {}},  {"Hammer Hit", "back", {}},
+        {"Main Scene", "restart", {}}, {"Main Scene", "forward", {}}, {"hammer hit", "forward", {}},
+        {"", "restart", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(HitAndWinNavigation::destination(c.scene, c.button), c.to)
@@ -67,11 +66,8 @@ TEST(HitAndWinNavigation, APressLoadsTheButtonsSceneOnceThroughTheLoadingScreen)
         const char* button;
         int to; // -1: nothing
     } cases[] = {
-        {"Hammer Hit", "restart", 2},
-        {"Hammer Hit", "forward", 0},
-        {"Hit & Win", "restart", 3},
-        {"Hit & Win", "forward", 5},
-        {"Main Scene", "forward", -1},
+        {"Hammer Hit", "restart", 2}, {"Hammer Hit", "forward", 0},  {"Hit & Win", "restart", 3},
+        {"Hit & Win", "forward", 5},  {"Main Scene", "forward", -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " / " + c.button);
