@@ -40,7 +40,7 @@ class HammerHit : public engine::Behaviour {
     // 0 while targets keep appearing, 1 once the game has ended.
     static inline int i = 0;
 
-    int randomNumber = 0;             // the hole, 1..8
+    int randomNumber = 0;              // the hole, 1..8
     int randomNumberForbombOrFace = 0; // 1: child 0 shows, 2: child 1 shows
 
     void onStart() override;
