@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ struct Stall : Economy, InSquare, CameraKit {
     }
 
     // Locked entries keep their collider on, so that a tap can offer the purchase.
-    void addEntry(bool priced, bool freeOfCharge = false) {
+    void addEntry(bool priced, bool freeOfCharge = false, bool usingCollider = false) {
         entry = &placeAt(tw, "Hammer Hit Stall", {2, 1});
         auto& picture = entry->addComponent<SpriteRenderer>();
         auto& collider = entry->addComponent<BoxCollider>();
@@ -57,6 +58,7 @@ struct Stall : Economy, InSquare, CameraKit {
                 u.mySprites = {&picture};
                 u.lockImage = &tw.object("Padlock", &entry->transform());
                 u.isItemUnlocked = freeOfCharge;
+                u.isUsingCollider = usingCollider;
             });
         entry->addComponent<park::HammerHitButton>();
         tw.frame();
@@ -139,4 +141,30 @@ TEST(HammerHitButton, AFreeEntryOpensWithoutAPriceBeingKept) {
     EXPECT_TRUE(s.opened());
     EXPECT_EQ(s.prefs().getInt("Coins"), 150);
     EXPECT_FALSE(s.prefs().getInt("Hammer Hit Stall") == 1);
+}
+
+TEST(HammerHitButton, ALockThatWouldSwitchItsColliderOffIsRefusedByTheSceneCheck) {
+    const struct {
+        const char* name;
+        bool priced, free, usingCollider;
+        bool refused;
+    } cases[] = {
+        {"no price", false, false, false, false},
+        {"a lock that keeps the collider on", true, false, false, false},
+        {"a lock that switches it off", true, false, true, true},
+        {"a free entry, never locked", true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stall s;
+        s.addEntry(c.priced, c.free, c.usingCollider);
+        bool refused = false;
+        for (const LoadIssue& i : checkContracts("Hit & Win", {s.entry}))
+            refused = refused || i.message.find("isUsingCollider") != std::string::npos;
+        EXPECT_EQ(refused, c.refused);
+        if (c.refused) {
+            s.tap();
+            EXPECT_EQ(s.shown(), V{"Video Button"}) << "the tap never reaches the entry";
+        }
+    }
 }
