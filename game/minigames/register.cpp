@@ -21,6 +21,9 @@
 #include "game/minigames/dressup/GlassesButtonControl.h"
 #include "game/minigames/dressup/HatsButtonControl.h"
 #include "game/minigames/dressup/ShoeButtonControl.h"
+#include "game/minigames/hammerhit/BarCheck.h"
+#include "game/minigames/hammerhit/HammerHit.h"
+#include "game/minigames/hammerhit/Trigger.h"
 #include "game/minigames/hitandwin/HammerHitButton.h"
 #include "game/minigames/hitandwin/HitAndWinNavigation.h"
 #include "game/minigames/matchcard/Check.h"
@@ -95,6 +98,10 @@ void registerMinigames() {
     engine::Registry::add<GlassesButtonControl>();
     engine::Registry::add<HatsButtonControl>();
     engine::Registry::add<ShoeButtonControl>();
+    // The hammer hit: the spawner, its two targets and the score bar.
+    engine::Registry::add<HammerHit>();
+    engine::Registry::add<Trigger>();
+    engine::Registry::add<BarCheck>();
 }
 
 } // namespace park

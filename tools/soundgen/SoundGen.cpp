@@ -1284,6 +1284,76 @@ Samples dressupCurtain() {
     return finishOneShot(s);
 }
 
+// ---------------------------------------------------------------------------------------------
+// The hammer hit
+
+// The soft hammer's bonk on a face: a rubbery thump and a springy boing sliding up.
+Samples hammerBonk() {
+    Samples s = silence(0.5);
+    knock(s, 0.0, 240.0, 0.8, 191);
+    Note boing;
+    boing.start = 0.02;
+    boing.hz = 220.0;
+    boing.endHz = 520.0;
+    boing.glide = 0.18;
+    boing.wave = Wave::Triangle;
+    boing.attack = 0.004;
+    boing.decay = 0.14;
+    boing.sustain = 0.2;
+    boing.length = 0.26;
+    boing.release = 0.12;
+    boing.gain = 0.5;
+    play(s, boing);
+    Note wobble = boing;
+    wobble.hz = 330.0;
+    wobble.endHz = 780.0;
+    wobble.wave = Wave::Sine;
+    wobble.gain = 0.2;
+    play(s, wobble);
+    return finishOneShot(s);
+}
+
+// The bomb's pop, friendly rather than loud: a muffled puff of noise, a low bump and a little
+// falling whistle.
+Samples hammerPoof() {
+    Samples s = silence(0.9);
+    noiseBurst(
+        s, 0.0, 0.6, 197, 0.8, false, [](double t) { return 300.0 + 1500.0 * std::exp(-t / 0.08); },
+        [](double t) { return 0.8 * (1.0 - std::exp(-t / 0.004)) * std::exp(-t / 0.16); });
+    Note bump;
+    bump.hz = 140.0;
+    bump.endHz = 60.0;
+    bump.attack = 0.003;
+    bump.decay = 0.12;
+    bump.length = 0.25;
+    bump.release = 0.15;
+    bump.gain = 0.6;
+    play(s, bump);
+    Note whistle;
+    whistle.start = 0.15;
+    whistle.hz = noteHz(91);
+    whistle.endHz = noteHz(79);
+    whistle.attack = 0.02;
+    whistle.decay = 0.3;
+    whistle.sustain = 0.4;
+    whistle.length = 0.45;
+    whistle.release = 0.2;
+    whistle.gain = 0.18;
+    play(s, whistle);
+    return finishOneShot(s);
+}
+
+// The win: a quick rising fanfare of bells ending on a held chord.
+Samples hammerWin() {
+    Samples s = silence(1.6);
+    constexpr int run[] = {72, 76, 79, 84, 79, 84}; // C5 E5 G5 C6 G5 C6
+    for (int i = 0; i < 6; ++i)
+        bell(s, 0.1 * i, noteHz(run[i]), 0.5, 0.16);
+    for (int midi : {84, 88, 91})
+        bell(s, 0.62, noteHz(midi), 0.4, 0.45);
+    return finishOneShot(s);
+}
+
 struct Sound {
     const char* name;
     Samples (*make)();
@@ -1337,6 +1407,10 @@ constexpr Sound kSounds[] = {
     // The dress-up booth.
     {"dressup_boing", dressupBoing},
     {"dressup_curtain", dressupCurtain},
+    // The hammer hit.
+    {"hammer_bonk", hammerBonk},
+    {"hammer_poof", hammerPoof},
+    {"hammer_win", hammerWin},
 };
 
 } // namespace

@@ -13,6 +13,7 @@ class HammerHitButton : public engine::Behaviour {
 
     void onPress() override;
 
+    // Also refuses a lock that switches the entry's own collider off while it is locked.
     static void contract(const HammerHitButton& self, engine::SceneContract& need);
 
     template <class V>
