@@ -1,5 +1,6 @@
 #include "game/minigames/hammerhit/HammerHit.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -34,6 +35,8 @@ void HammerHit::ShowTarget() {
     target.setLocalPosition(engine::vec3(places[static_cast<std::size_t>(randomNumber - 1)], 0.0f));
     target.object().setActive(true);
     self.child(1 - shown)->object().setActive(false);
+    // Which target pops up where, for traces and replays that bonk it.
+    engine::log::info("hammer hit: \"{}\" at hole {}", target.object().name(), randomNumber);
 }
 
 void HammerHit::contract(const HammerHit& self, engine::SceneContract& need) {

@@ -25,8 +25,8 @@ namespace soak {
 class GameRun {
 public:
     explicit GameRun(unsigned seed) {
-        auto options = park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT,
-                                                         data_.path().string());
+        auto options =
+            park::app::Options::quietHeadless(PARKPLAY_SOURCE_CONTENT, data_.path().string());
         options.seed = seed;
         session_ = std::make_unique<park::app::Session>(options);
         auto source = std::make_unique<engine::ScriptedInput>();
