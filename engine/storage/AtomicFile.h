@@ -12,9 +12,16 @@ namespace engine {
 // Replaces the file at `path` with `bytes` so that a crash or power loss at any moment leaves
 // either the old content or the new, whole: the bytes go to a temporary file in the same
 // folder, which is flushed to disk and renamed over the old one, then the folder itself is
-// flushed so that the rename is kept. False (and an error naming the file) on failure, in
+// flushed so that the rename is kept. The temporary is the file's spare (see `spareFor`),
+// swapped with the old file, which becomes the next spare; a writer that finds the spare
+// taken by another uses a temporary of its own. A reader still holding the old file across
+// a later save may see it rewritten. False (and an error naming the file) on failure, in
 // which case the old file is untouched.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// The hidden file beside `path` that its writes go through: ".<name>.spare". It holds an
+// earlier version or a part written when a writer was stopped; nothing reads it.
+std::filesystem::path spareFor(const std::filesystem::path& path);
 
 // Removes the temporaries that writers of `path` which are no longer running (killed while
 // writing) left beside it; those of live processes stay. How many were removed.

@@ -4,7 +4,9 @@
 #include <ostream>
 #include <string>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -141,19 +143,74 @@ TEST(DataFolderTest, AFolderThatCantBeMadeIsAnErrorNotACrash) {
     EXPECT_TRUE(tw.logs().containsError("can't be created"));
 }
 
-TEST(AtomicFileTest, ReplacesWholeContentAndLeavesNoTemporary) {
+TEST(AtomicFileTest, ReplacesWholeContentThroughOneSpare) {
     harness::TempFolder tmp;
     const fs::path f = tmp / "Main Scene.dat";
     ASSERT_TRUE(writeFileAtomic(f, "first version, rather long"));
     ::chmod(f.c_str(), 0640);
     ASSERT_TRUE(writeFileAtomic(f, std::string("v2\0binary", 9)));
     EXPECT_EQ(slurp(f), std::string("v2\0binary", 9));
-    EXPECT_EQ(entries(tmp.path()), 1);
     struct stat st {};
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replacement keeps the old permissions";
-    ASSERT_TRUE(writeFileAtomic(f, ""));
-    EXPECT_EQ(slurp(f), "");
+    // Shorter, longer, empty: the spare is cut or grown to each, and stays the only other file.
+    for (const std::string& next : {std::string("3"), std::string(5000, 'x'), std::string()}) {
+        ASSERT_TRUE(writeFileAtomic(f, next));
+        EXPECT_EQ(slurp(f), next);
+        EXPECT_EQ(entries(tmp.path()), 2);
+        EXPECT_TRUE(fs::exists(spareFor(f)));
+    }
+}
+
+// A spare that is not a plain file of its own, or that another writer holds, is never written
+// through: the save takes a temporary of its own and leaves the spare as it was.
+TEST(AtomicFileTest, ASpareThatCantBeUsedIsLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& spare, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const fs::path& spare, const fs::path& outside) {
+             fs::create_symlink(outside, spare);
+         }},
+        {"a second name of another file",
+         [](const fs::path& spare, const fs::path& outside) {
+             fs::create_hard_link(outside, spare);
+         }},
+        {"a folder", [](const fs::path& spare, const fs::path&) { fs::create_directory(spare); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::TempFolder tmp;
+        const fs::path f = tmp / "Pool Party.dat";
+        const fs::path outside = tmp / "elsewhere";
+        spit(outside, "keep me");
+        ASSERT_TRUE(writeFileAtomic(f, "old"));
+        fs::remove(spareFor(f));
+        c.make(spareFor(f), outside);
+        ASSERT_TRUE(writeFileAtomic(f, "new"));
+        EXPECT_EQ(slurp(f), "new");
+        EXPECT_EQ(slurp(outside), "keep me");
+        EXPECT_EQ(entries(tmp.path()), 3) << "no temporary is left";
+    }
+    {
+        SCOPED_TRACE("held by another writer");
+        harness::TempFolder tmp;
+        const fs::path f = tmp / "Pool Party.dat";
+        // The first save renames its spare into place; the second leaves the first as spare.
+        ASSERT_TRUE(writeFileAtomic(f, "first"));
+        ASSERT_TRUE(writeFileAtomic(f, "old"));
+        const int held = ::open(spareFor(f).c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        const auto before = slurp(spareFor(f));
+        ASSERT_TRUE(writeFileAtomic(f, "new"));
+        EXPECT_EQ(slurp(f), "new");
+        EXPECT_EQ(slurp(spareFor(f)), before);
+        EXPECT_EQ(entries(tmp.path()), 2);
+        ::close(held);
+    }
 }
 
 TEST(AtomicFileTest, OnlyTheTemporariesOfWritersNoLongerRunningAreRemoved) {

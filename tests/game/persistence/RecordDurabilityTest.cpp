@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,16 +67,16 @@ std::vector<std::string> strays(const fs::path& folder, const fs::path& keep) {
     return out;
 }
 
-// Saves the two records in turn, from `first` on, until killed; tells the parent through
+// Saves the three records in turn, from `first` on, until killed; tells the parent through
 // `ready` once it runs. Never returns.
-[[noreturn]] void saveUntilKilled(const fs::path& file, const MyLevelData (&records)[2], int first,
+[[noreturn]] void saveUntilKilled(const fs::path& file, const MyLevelData (&records)[3], int first,
                                   int ready) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     const char go = 1;
     if (::write(ready, &go, 1) != 1) ::_exit(3);
     ::close(ready);
     for (int n = first;; ++n)
-        if (!engine::writeFileAtomic(file, records[n % 2].encode())) ::_exit(2);
+        if (!engine::writeFileAtomic(file, records[n % 3].encode())) ::_exit(2);
 }
 
 // The mean time of one save of `record` into `file`.
@@ -93,10 +95,14 @@ std::chrono::microseconds timeOfOneSave(const fs::path& file, const MyLevelData&
 TEST(RecordDurability, AWriterKilledWhileSavingLeavesTheOldRecordOrTheNewWhole) {
     engine::harness::TempFolder data;
     const fs::path file = data / MyLevelData::fileNameFor("Main Scene");
-    const MyLevelData records[2] = {parkSizedRecord(1), parkSizedRecord(2)};
-    const std::string bytes[2] = {records[0].encode(), records[1].encode()};
+    // Three, so that the spare tells a save cut short (it holds some or all of the record
+    // after the file's) from one done (the record before).
+    const MyLevelData records[3] = {parkSizedRecord(1), parkSizedRecord(2), parkSizedRecord(3)};
+    const std::string bytes[3] = {records[0].encode(), records[1].encode(), records[2].encode()};
     ASSERT_NE(bytes[0].size(), bytes[1].size());
+    ASSERT_NE(bytes[0], bytes[2]);
     ASSERT_GT(bytes[0].size(), 4000u);
+    const fs::path spare = engine::spareFor(file);
 
     // Kills land anywhere within a few saves of the writer's start.
     const auto save = timeOfOneSave(file, records[0]);
@@ -106,9 +112,9 @@ TEST(RecordDurability, AWriterKilledWhileSavingLeavesTheOldRecordOrTheNewWhole) 
     std::uniform_int_distribution<std::int64_t> after(0, window.count());
 
     constexpr int kRounds = 200;
-    int seen[2] = {0, 0};
-    int roundsLeavingStrays = 0;
-    std::size_t straysBefore = 0;
+    int seen[3] = {0, 0, 0};
+    int roundsCutShort = 0;
+    int following = 1;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int pipe[2];
@@ -117,7 +123,7 @@ TEST(RecordDurability, AWriterKilledWhileSavingLeavesTheOldRecordOrTheNewWhole) 
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             ::close(pipe[0]);
-            saveUntilKilled(file, records, round % 2, pipe[1]);
+            saveUntilKilled(file, records, following, pipe[1]);
         }
         ::close(pipe[1]);
         char go = 0;
@@ -132,29 +138,32 @@ TEST(RecordDurability, AWriterKilledWhileSavingLeavesTheOldRecordOrTheNewWhole) 
 
         const std::optional<std::string> found = engine::readFile(file);
         ASSERT_TRUE(found) << "no record after the kill";
-        const int which = *found == bytes[0] ? 0 : *found == bytes[1] ? 1 : -1;
-        ASSERT_NE(which, -1) << "a torn record of " << found->size() << " bytes";
+        const auto index = std::find(bytes, bytes + 3, *found) - bytes;
+        ASSERT_LT(index, 3) << "a torn record of " << found->size() << " bytes";
+        const int which = static_cast<int>(index);
         std::string why;
         ASSERT_TRUE(MyLevelData::decode(*found, &why)) << why;
         ++seen[which];
+        following = (which + 1) % 3;
 
-        const std::size_t now = strays(data.path(), file).size();
-        if (now > straysBefore) ++roundsLeavingStrays;
-        straysBefore = now;
+        const std::string inSpare = engine::readFile(spare).value_or("");
+        const bool whole = std::find(bytes, bytes + 3, inSpare) != bytes + 3;
+        if (!whole || inSpare == bytes[following]) ++roundsCutShort;
     }
-    // Both records were written whole at some point, and some kills came in the middle of a
-    // write, or the rounds proved little.
+    // Every record was written whole at some point, and some kills came in the middle of a
+    // save, or the rounds proved little.
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
-    EXPECT_GT(roundsLeavingStrays, 0);
+    EXPECT_GT(seen[2], 0);
+    EXPECT_GT(roundsCutShort, 0);
     RecordProperty("kill_window_us", std::to_string(window.count()));
-    RecordProperty("rounds_leaving_strays", std::to_string(roundsLeavingStrays));
+    RecordProperty("rounds_cut_short", std::to_string(roundsCutShort));
 
-    // What the killed writers left behind are hidden temporaries only, and the next save goes
-    // through beside them and leaves them as they are.
+    // What the killed writers left behind is hidden (the spare, or temporaries), and the next
+    // save goes through beside it and leaves no more.
     const std::vector<std::string> left = strays(data.path(), file);
     for (const std::string& name : left) {
-        EXPECT_EQ(name.rfind(".Main Scene.dat.tmp-", 0), 0u) << name;
+        EXPECT_TRUE(name == spare.filename() || name.rfind(".Main Scene.dat.tmp-", 0) == 0) << name;
     }
     const MyLevelData next = parkSizedRecord(3);
     ASSERT_TRUE(engine::writeFileAtomic(file, next.encode()));
@@ -167,6 +176,10 @@ TEST(RecordDurability, TemporariesLeftUnderTheNamesThisProcessWouldPickDoNotStop
     // this one tries first.
     engine::harness::TempFolder data;
     const fs::path file = data / MyLevelData::fileNameFor("Main Scene");
+    // The spare held by another writer, so that this one's saves take temporaries of their own.
+    const int held = ::open(engine::spareFor(file).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
     for (int n = 0; n < 8; ++n) {
         const fs::path stray =
             data / (".Main Scene.dat.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n));
@@ -182,5 +195,8 @@ TEST(RecordDurability, TemporariesLeftUnderTheNamesThisProcessWouldPickDoNotStop
     std::vector<std::string> after = strays(data.path(), file);
     EXPECT_EQ(after.size(), before.size());
     for (const std::string& name : after)
-        EXPECT_EQ(engine::readFile(data / name), "torn") << name;
+        if (data / name != engine::spareFor(file)) {
+            EXPECT_EQ(engine::readFile(data / name), "torn") << name;
+        }
+    ::close(held);
 }
