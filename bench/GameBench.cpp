@@ -146,10 +146,6 @@ void BM_SceneChange(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
-
-namespace {
-
 // The largest resident size the process has had, in MiB.
 double peakResidentMiB() {
     std::ifstream status("/proc/self/status");

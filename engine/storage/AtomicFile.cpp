@@ -21,6 +21,19 @@ std::string errnoText(int e) {
     return std::generic_category().message(e);
 }
 
+// ".<name><suffix>": the hidden names kept beside a file. (Built by appending: gcc 12 warns
+// wrongly about `"." + name` when optimising.)
+std::string hidden(const std::filesystem::path& name, std::string_view suffix) {
+    std::string out = ".";
+    out += name.string();
+    out += suffix;
+    return out;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 bool syncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -34,8 +47,8 @@ bool syncFolder(const std::filesystem::path& folder) {
 std::filesystem::path temporaryFor(const std::filesystem::path& folder,
                                    const std::filesystem::path& name) {
     static std::atomic<unsigned> counter{0};
-    return folder / ("." + name.string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter.fetch_add(1)));
+    return folder / hidden(name, ".tmp-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(counter.fetch_add(1)));
 }
 
 // A plain file with one name, which can be written over in place without touching anything
@@ -57,8 +70,8 @@ int openSpare(const std::filesystem::path& spare) {
             return -1;
         }
         // Another writer may have swapped it in while this one waited for the lock.
-        struct stat held {
-        }, named{};
+        struct stat held {};
+        struct stat named {};
         if (::fstat(fd, &held) == 0 && ::lstat(spare.c_str(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             if (isLoneFile(held)) return fd;
@@ -102,14 +115,11 @@ bool writeAllAt(int fd, std::string_view bytes) {
 } // namespace
 
 std::filesystem::path spareFor(const std::filesystem::path& path) {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    return folder / ("." + path.filename().string() + ".spare");
+    return folderOf(path) / hidden(path.filename(), ".spare");
 }
 
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = folderOf(path);
     std::filesystem::path tmp = spareFor(path);
     int fd = openSpare(tmp);
     const bool spare = fd >= 0;
@@ -171,9 +181,8 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 int removeStaleTemporaries(const std::filesystem::path& path) {
-    const std::filesystem::path folder =
-        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    const std::string prefix = "." + path.filename().string() + ".tmp-";
+    const std::filesystem::path folder = folderOf(path);
+    const std::string prefix = hidden(path.filename(), ".tmp-");
     int removed = 0;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {

@@ -39,8 +39,7 @@ void setShown(engine::Transform* t, bool shown) {
 }
 
 void setColliderOn(engine::Transform* t, bool on) {
-    if (!t) return;
-    if (auto* c = t->object().getComponent<engine::Collider>()) c->setEnabled(on);
+    ridebuttons::setCollider(t ? &t->object() : nullptr, on);
 }
 
 // While a train is out nobody leaves the queue and nobody joins it: the riders' colliders and
