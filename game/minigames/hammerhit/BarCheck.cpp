@@ -9,14 +9,10 @@ namespace park {
 
 void BarCheck::onStart() {
     width = 0.0f;
-}
-
-engine::SpriteRenderer* BarCheck::fill() {
-    if (!fill_.get())
-        if (engine::SceneObject* bar = world().find(kBar))
-            if (engine::Transform* c = bar->transform().child(0))
-                fill_ = c->object().getComponent<engine::SpriteRenderer>();
-    return fill_.get();
+    // Found once: the scene is whole by the first start.
+    if (engine::SceneObject* bar = world().find(kBar))
+        if (engine::Transform* c = bar->transform().child(0))
+            fill_ = c->object().getComponent<engine::SpriteRenderer>();
 }
 
 void BarCheck::onUpdate() {
@@ -33,7 +29,7 @@ void BarCheck::onUpdate() {
     }
     if (a <= width) {
         a += kGrowPerFrame;
-        if (engine::SpriteRenderer* bar = fill()) bar->size = {a, kFillHeight};
+        if (engine::SpriteRenderer* bar = fill_.get()) bar->size = {a, kFillHeight};
     }
 }
 

@@ -43,8 +43,6 @@ class BarCheck : public engine::Behaviour {
     }
 
 private:
-    engine::SpriteRenderer* fill();
-
     engine::Ref<engine::SpriteRenderer> fill_;
 };
 

@@ -99,6 +99,21 @@ TEST_F(BallTossTest, AThrownBallIsNeverThrownAgain) {
     EXPECT_EQ(Count::throwBall, 1);
 }
 
+TEST_F(BallTossTest, ABallAuthoredWithABodyIsThrownWithItRatherThanGivenASecond) {
+    buildStall();
+    TestBallDrag& b = ball("Ball", {-6.0f, -3.0f});
+    RigidBody& authored = b.object().addComponent<RigidBody>();
+    authored.setGravityScale(0.0f);
+    b.throwForse = 30.0f;
+    tw.frame();
+    flick(b, {3.0f, 2.0f});
+    ASSERT_EQ(b.object().getComponents<RigidBody>().size(), 1u);
+    EXPECT_EQ(authored.gravityScale(), 1.0f);
+    tw.frames(2);
+    EXPECT_GT(authored.velocity().x, 1.0f);
+    EXPECT_GT(authored.velocity().y, 0.0f);
+}
+
 TEST_F(BallTossTest, AReleaseWithNoGameTimeSinceItsPressThrowsWithAFiniteForce) {
     // With the game stopped, press and release fall on the same game time.
     buildStall();
