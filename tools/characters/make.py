@@ -21,6 +21,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import art  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "scenes"))
+from sprite_block import write_block  # noqa: E402
+
 ROOT = os.getcwd()
 ART_DIR = os.path.join(ROOT, "content", "art", "characters")
 SPRITES = os.path.join(ROOT, "content", "sprites.json")
@@ -146,18 +149,8 @@ def make_art():
 
 
 def write_sprites():
-    with open(SPRITES) as f:
-        text = f.read()
-    lines = text.rstrip().split("\n")
-    assert lines[-1].strip() == "] }", "sprites.json ends unexpectedly"
-    kept = [ln for ln in lines[:-1] if '"characters/' not in ln]
-    kept[-1] = kept[-1].rstrip().rstrip(",") + ","
-    mine = []
-    for s in sprites:
-        mine.append("    " + json.dumps(s, separators=(", ", ": ")) + ",")
-    mine[-1] = mine[-1].rstrip(",")
-    with open(SPRITES, "w") as f:
-        f.write("\n".join(kept + mine + ["] }"]) + "\n")
+    write_block(SPRITES, lambda line: '"characters/' in line,
+                ["    " + json.dumps(s, separators=(", ", ": ")) for s in sprites])
 
 
 # ---------------------------------------------------------------------------------------------
