@@ -145,18 +145,6 @@ def confetti(position, z, game):
 
 # --- putting it in ----------------------------------------------------------------------------
 
-def without(text, begin, end):
-    if begin not in text:
-        return text
-    a = text.index(begin)
-    b = text.index(end, a) + len(end)
-    while text[a - 1] in " \t\r\n":
-        a -= 1
-    if text[a - 1] == ",":
-        a -= 1
-    return text[:a] + text[b:]
-
-
 def insert(text, items, begin, end, objects, indent_if_empty):
     """Writes `objects` last in the list `items` (a parsed span), between the markers."""
     if items.items:
@@ -187,7 +175,8 @@ def root_object(text, name):
 def write(args):
     with open(args.scene, encoding="utf-8") as f:
         text = f.read()
-    text = without(without(text, UI_BEGIN, UI_END), WORLD_BEGIN, WORLD_END)
+    text = coin_ui.without_block(coin_ui.without_block(text, UI_BEGIN, UI_END), WORLD_BEGIN,
+                                 WORLD_END)
 
     canvas = root_object(text, "Canvas")
     children = canvas.items.get("children")
