@@ -733,11 +733,12 @@ def write_scene(rigs):
     button = BUTTON % (BUTTON_X, BUTTON_HIDDEN_Y, BUTTON_SIZE, BUTTON_SIZE)
     text = text.replace(BADGE, button)
     # Written again on every run: the button's place and size follow the settings above.
-    head = BUTTON.split("\n")[0]
+    # Only the button itself: the Canvas holds more of the scene's UI after it.
+    head, tail = '{ "name": "Character Button",', '{"type": "Button"} ] }'
     if head in text:
         a = text.index(head)
-        b = text.index('{"type": "Button"} ] } ] },', a) + len('{"type": "Button"} ] } ] },')
-        text = text[:a] + button + text[b:]
+        b = text.index(tail, a) + len(tail)
+        text = text[:a] + button[button.index(head):button.rindex(tail) + len(tail)] + text[b:]
     text = insert_seat(text, "Bench", bench_seat())
     text = insert_seat(text, "Fountain", fountain_seat())
     text = insert_block(text, "Floors", lying_spots(), LINES_BEGIN, LINES_END)
