@@ -21,6 +21,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import art  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "scenes"))
+from sprite_block import write_block  # noqa: E402
+
 ROOT = os.getcwd()
 ART_DIR = os.path.join(ROOT, "content", "art", "characters")
 SPRITES = os.path.join(ROOT, "content", "sprites.json")
@@ -146,18 +149,8 @@ def make_art():
 
 
 def write_sprites():
-    with open(SPRITES) as f:
-        text = f.read()
-    lines = text.rstrip().split("\n")
-    assert lines[-1].strip() == "] }", "sprites.json ends unexpectedly"
-    kept = [ln for ln in lines[:-1] if '"characters/' not in ln]
-    kept[-1] = kept[-1].rstrip().rstrip(",") + ","
-    mine = []
-    for s in sprites:
-        mine.append("    " + json.dumps(s, separators=(", ", ": ")) + ",")
-    mine[-1] = mine[-1].rstrip(",")
-    with open(SPRITES, "w") as f:
-        f.write("\n".join(kept + mine + ["] }"]) + "\n")
+    write_block(SPRITES, lambda line: '"characters/' in line,
+                ["    " + json.dumps(s, separators=(", ", ": ")) for s in sprites])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -740,11 +733,12 @@ def write_scene(rigs):
     button = BUTTON % (BUTTON_X, BUTTON_HIDDEN_Y, BUTTON_SIZE, BUTTON_SIZE)
     text = text.replace(BADGE, button)
     # Written again on every run: the button's place and size follow the settings above.
-    head = BUTTON.split("\n")[0]
+    # Only the button itself: the Canvas holds more of the scene's UI after it.
+    head, tail = '{ "name": "Character Button",', '{"type": "Button"} ] }'
     if head in text:
         a = text.index(head)
-        b = text.index('{"type": "Button"} ] } ] },', a) + len('{"type": "Button"} ] } ] },')
-        text = text[:a] + button + text[b:]
+        b = text.index(tail, a) + len(tail)
+        text = text[:a] + button[button.index(head):button.rindex(tail) + len(tail)] + text[b:]
     text = insert_seat(text, "Bench", bench_seat())
     text = insert_seat(text, "Fountain", fountain_seat())
     text = insert_block(text, "Floors", lying_spots(), LINES_BEGIN, LINES_END)

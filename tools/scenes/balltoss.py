@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Writes the "Hit & Win" scene, the square of the stalls. Run from the repository's root:
 
-    python3 tools/scenes/balltoss.py && python3 tools/scenes/coin_ui.py "content/scenes/Hit & Win.json"
+    python3 tools/scenes/balltoss.py
 
 The square holds the hammer-hit stall's entry (100 coins, two won games; padlock and price on
 the canvas, as the rides menu has them) and the ball-toss stall: six cans stacked on a stand,
 four balls on a ramp, the prize shelf "Toys" with eight toys tipped over, the stars, and the
-restart and forward buttons, hidden until the game ends. The coin UI goes in afterwards.
+restart and forward buttons, hidden until the game ends. coin_ui.py then writes the coin UI.
 World units are the screen's at 100 pixels each; the view is 10.8 high and does not pan.
 """
 
 import json
+import subprocess
+import sys
 
 PATH = "content/scenes/Hit & Win.json"
 
@@ -197,8 +199,8 @@ HEADER = """// The square of the stalls ("Hit & Win"), written by tools/scenes/b
 
 def main():
     text = json.dumps(scene(), indent=2)
-    # The coin UI is written into the Canvas afterwards by coin_ui.py.
     open(PATH, "w").write(HEADER + text + "\n")
+    subprocess.run([sys.executable, "tools/scenes/coin_ui.py", PATH], check=True)
 
 
 if __name__ == "__main__":

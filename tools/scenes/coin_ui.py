@@ -323,11 +323,11 @@ def coin_ui():
 
 # --- putting it in ----------------------------------------------------------------------------
 
-def without_block(text):
-    if BEGIN not in text:
+def without_block(text, begin=BEGIN, end=END):
+    if begin not in text:
         return text
-    a = text.index(BEGIN)
-    b = text.index(END, a) + len(END)
+    a = text.index(begin)
+    b = text.index(end, a) + len(end)
     # Back over the comma that joined the block to the children before it.
     while text[a - 1] in " \t\r\n":
         a -= 1

@@ -21,6 +21,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import coin_ui as ui  # noqa: E402  (the JSON writer and the UI pieces the coin corner uses)
+from sprite_block import write_block  # noqa: E402
 
 ART = "content/art/minigames/colour"
 SCENE = "content/scenes/ColorMatch.json"
@@ -178,17 +179,8 @@ def art():
 
 
 def write_sprites():
-    with open(SPRITES) as f:
-        text = f.read()
-    lines = [l for l in text.rstrip().split("\n") if '"name": "colour_' not in l]
-    assert lines[-1].strip() == "] }", "sprites.json should end with \"] }\""
-    body = lines[:-1]
-    body[-1] = body[-1].rstrip().rstrip(",") + ","
-    for i, s in enumerate(sprites):
-        entry = "    " + json.dumps(s, separators=(", ", ": "))
-        body.append(entry + ("," if i + 1 < len(sprites) else ""))
-    with open(SPRITES, "w") as f:
-        f.write("\n".join(body + ["] }"]) + "\n")
+    write_block(SPRITES, lambda line: '"name": "colour_' in line,
+                ["    " + json.dumps(s, separators=(", ", ": ")) for s in sprites])
 
 
 # --- the belt clip -----------------------------------------------------------------------------

@@ -19,12 +19,12 @@ sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "characters"))
 import dress_up_art as art  # noqa: E402
 from make import dumps  # noqa: E402
+from sprite_block import write_block  # noqa: E402
 
 ROOT = os.getcwd()
 ART_DIR = os.path.join(ROOT, "content", "art", "minigames", "dressup")
 SPRITES = os.path.join(ROOT, "content", "sprites.json")
 SCENE = os.path.join(ROOT, "content", "scenes", "Dress Up.json")
-SPRITES_BEGIN = '    {"name": "dressup_bg",'
 
 FIGURE_AT = [0, -3.0]
 # The sets: the setting's component, its arrows and the row they sit in (world y).
@@ -67,17 +67,10 @@ def write_art(pics):
 
 
 def write_sprites(pics):
-    with open(SPRITES) as f:
-        text = f.read()
-    if SPRITES_BEGIN in text:
-        text = text[:text.rindex(",\n", 0, text.index(SPRITES_BEGIN))] + "\n] }\n"
-    lines = [f'    {{"name": "{n}", "image": "minigames/dressup/{n[len("dressup_"):]}.png", '
-             f'"size": [{s[0]}, {s[1]}], "pivot": [{p[0]}, {p[1]}], "pixelsPerUnit": 100}}'
-             for n, _, s, p in pics]
-    end = text.rindex("\n] }")
-    text = text[:end] + ",\n" + ",\n".join(lines) + text[end:]
-    with open(SPRITES, "w") as f:
-        f.write(text)
+    write_block(SPRITES, lambda line: '"image": "minigames/dressup/' in line,
+                [f'    {{"name": "{n}", "image": "minigames/dressup/{n[len("dressup_"):]}.png", '
+                 f'"size": [{s[0]}, {s[1]}], "pivot": [{p[0]}, {p[1]}], "pixelsPerUnit": 100}}'
+                 for n, _, s, p in pics])
 
 
 def hands():

@@ -64,6 +64,10 @@ CONFETTI = [
     ("Confetti 1", [7.5, -4.5], 28, 22, [0.3, 0.65, 0.95, 1]),
     ("Confetti 2", [0, 3.2], 0, 180, [1, 0.84, 0.2, 1]),
 ]
+# How the confetti flies: burst, lifetime, speed (aimed, all round), size (start, end). The
+# burger stand's is bigger than the other games'.
+BURST = (36, 2.2, (7, 4), (0.32, 0.22))
+BURSTS = {"burger": (50, 2.5, (9, 5), (0.45, 0.3))}
 
 
 def whole(v):
@@ -119,7 +123,8 @@ def fail_panel(home, retry):
     ], active=False)
 
 
-def confetti(position, z):
+def confetti(position, z, game):
+    burst, lifetime, (aimed, round_), (start, end) = BURSTS.get(game, BURST)
     kids = []
     for name, (x, y), turn, spread, color in CONFETTI:
         o = obj(name, [x, y, z])
@@ -127,8 +132,9 @@ def confetti(position, z):
             o["rotation"] = turn
         o["components"] = [{
             "type": "ParticleSystem", "duration": 1, "loop": False, "playOnAwake": False,
-            "rate": 0, "burst": 50, "lifetime": 2.5, "startSpeed": 9 if spread < 90 else 5,
-            "spread": spread, "radius": 0.3, "startSize": 0.45, "endSize": 0.3,
+            "rate": 0, "burst": burst, "lifetime": lifetime,
+            "startSpeed": aimed if spread < 90 else round_,
+            "spread": spread, "radius": 0.3, "startSize": start, "endSize": end,
             "startColor": color, "endColor": color[:3] + [0], "gravity": 4,
             "maxParticles": 80, "sprite": "minigame_confetti", "sortingLayer": "Drag_Layer",
             "sortingOrder": 6000,
@@ -138,18 +144,6 @@ def confetti(position, z):
 
 
 # --- putting it in ----------------------------------------------------------------------------
-
-def without(text, begin, end):
-    if begin not in text:
-        return text
-    a = text.index(begin)
-    b = text.index(end, a) + len(end)
-    while text[a - 1] in " \t\r\n":
-        a -= 1
-    if text[a - 1] == ",":
-        a -= 1
-    return text[:a] + text[b:]
-
 
 def insert(text, items, begin, end, objects, indent_if_empty):
     """Writes `objects` last in the list `items` (a parsed span), between the markers."""
@@ -181,7 +175,8 @@ def root_object(text, name):
 def write(args):
     with open(args.scene, encoding="utf-8") as f:
         text = f.read()
-    text = without(without(text, UI_BEGIN, UI_END), WORLD_BEGIN, WORLD_END)
+    text = coin_ui.without_block(coin_ui.without_block(text, UI_BEGIN, UI_END), WORLD_BEGIN,
+                                 WORLD_END)
 
     canvas = root_object(text, "Canvas")
     children = canvas.items.get("children")
@@ -198,10 +193,10 @@ def write(args):
         holder = root_object(text, args.confetti_under).items.get("children")
         if holder is None:
             raise SystemExit(f"{args.scene}: give \"{args.confetti_under}\" a \"children\" list")
-        lines = [confetti([x, y, 10], 0)]
+        lines = [confetti([x, y, 10], 0, args.game)]
         text = insert(text, holder, WORLD_BEGIN, WORLD_END, lines, " " * 8)
     else:
-        lines = [confetti([x, y], 0)]
+        lines = [confetti([x, y], 0, args.game)]
         text = insert(text, parse(text).items["objects"], WORLD_BEGIN, WORLD_END, lines, "    ")
 
     with open(args.scene, "w", encoding="utf-8") as f:

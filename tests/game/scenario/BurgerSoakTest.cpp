@@ -13,16 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Storage.h"
 #include "game/minigames/burger/BurgerDrag.h"
 #include "game/minigames/burger/DestroyObjects.h"
-#include "tests/game/scenario/SoakPlay.h"
+#include "tests/game/scenario/GameRun.h"
 
 namespace {
 
 using namespace engine;
 using park::BurgerDrag;
-using soak::SoakRun;
 
 constexpr const char* kScene = "BurgerGame";
 
@@ -31,20 +29,17 @@ vec2 onCanvas(float x, float y) {
     return {960.0f + x, 540.0f + y};
 }
 
-struct Stand {
-    SoakRun& run;
+// The stand driven, and the pieces the soak watches fall.
+class Stand : public soak::GameRun {
+public:
+    Stand() : GameRun(2024) {}
 
-    bool active(const std::string& path) const {
-        const SceneObject* o = run.find(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    bool inGame() const { return SceneManager::get().activeSceneName() == kScene; }
-    int coins() { return run.world().module<Storage>().preferences().getInt("Coins", 0); }
+    bool inGame() const { return scene() == kScene; }
 
     // The lowest piece still falling above the tray, a top bun or a filling, if any.
     const SceneObject* nextPiece(bool topBun) {
         const SceneObject* best = nullptr;
-        for (auto* p : run.world().findObjectsOfType<park::DestroyObjects>()) {
+        for (auto* p : world().findObjectsOfType<park::DestroyObjects>()) {
             const SceneObject& o = p->object();
             if ((o.name() == "top(Clone)") != topBun || o.transform().position().y < -2.0f)
                 continue;
@@ -56,10 +51,9 @@ struct Stand {
 
 TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
     log::Capture logs;
-    SoakRun run;
-    ASSERT_TRUE(run.start(kScene));
-    Stand stand{run};
-    ASSERT_TRUE(stand.active("Canvas/Start Popup"));
+    Stand run;
+    ASSERT_TRUE(run.open(kScene, 150));
+    ASSERT_TRUE(run.shown("Canvas/Start Popup"));
 
     std::mt19937 random(18);
     std::uniform_real_distribution<float> x(0.0f, 1920.0f), y(0.0f, 1080.0f);
@@ -70,7 +64,7 @@ TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
 
     const int actions = soak::length(2000);
     for (int action = 0; action < actions && !::testing::Test::HasFailure(); ++action) {
-        if (!stand.inGame()) {
+        if (!run.inGame()) {
             // A panel button left the stand; the child comes straight back.
             if (SceneManager::get().activeSceneName() != "LoadingScene") {
                 SceneManager::get().loadSceneAsync(kScene);
@@ -82,9 +76,9 @@ TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
             continue;
         }
         const int roll = percent(random);
-        const bool won = stand.active("Canvas/Win Panel");
-        const bool failed = stand.active("Canvas/Fail Panel");
-        if (stand.active("Canvas/Start Popup") && roll < 50) {
+        const bool won = run.shown("Canvas/Win Panel");
+        const bool failed = run.shown("Canvas/Fail Panel");
+        if (run.shown("Canvas/Start Popup") && roll < 50) {
             run.tap(onCanvas(0, -175));
             last = "play";
             ++plays;
@@ -105,12 +99,12 @@ TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
         } else if (SceneObject* tray = run.find("Tray"); tray && tray->activeInHierarchy()) {
             // The tray slid under the next filling, now and then under a top bun, or anywhere
             // along the counter.
-            const SceneObject* piece = roll < 84   ? stand.nextPiece(false)
-                                       : roll < 90 ? stand.nextPiece(true)
+            const SceneObject* piece = roll < 84   ? run.nextPiece(false)
+                                       : roll < 90 ? run.nextPiece(true)
                                                    : nullptr;
             const float toX = piece ? piece->transform().position().x : 18.0f + float(roll % 14);
             const vec2 from = run.grip(*tray);
-            const vec2 to = run.camera()->worldToScreen(vec3(toX, -2.9f, 0.0f));
+            const vec2 to = Camera::main()->worldToScreen(vec3(toX, -2.9f, 0.0f));
             run.drag(from, to, steps(random));
             last = fmt::format("tray to x {:.2f}", toX);
         } else {
@@ -118,13 +112,13 @@ TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
             last = "wait";
         }
         run.frames(pause(random));
-        if (!stand.inGame()) continue;
+        if (!run.inGame()) continue;
 
         // The stand's state after the action.
-        const bool nowWon = stand.active("Canvas/Win Panel");
-        const bool nowFailed = stand.active("Canvas/Fail Panel");
-        const bool popup = stand.active("Canvas/Start Popup");
-        const bool trayUp = stand.active("Tray");
+        const bool nowWon = run.shown("Canvas/Win Panel");
+        const bool nowFailed = run.shown("Canvas/Fail Panel");
+        const bool popup = run.shown("Canvas/Start Popup");
+        const bool trayUp = run.shown("Tray");
         SCOPED_TRACE(fmt::format("action {} ({}), {} wins, {} fails", action, last, wins, fails));
         ASSERT_FALSE(nowWon && nowFailed);
         if (!nowWon && !nowFailed) {
@@ -138,7 +132,7 @@ TEST(BurgerSoak, RandomPlayAlwaysEndsInAPanelOrCanGoOnAndPaysFiftyAWin) {
             counted = true;
             (nowWon ? wins : fails) += 1;
         }
-        ASSERT_EQ(stand.coins(), 50 * wins);
+        ASSERT_EQ(run.coins(), 50 * wins);
     }
     int completed = 0;
     for (const log::Line& line : logs.lines()) {

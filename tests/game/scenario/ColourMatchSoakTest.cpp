@@ -21,14 +21,6 @@ namespace {
 
 using namespace engine;
 
-constexpr int kActions = 2000;
-// Under the address sanitizer a frame costs many times more: there the soak plays half as long.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kPlayed = kActions / 2;
-#else
-constexpr int kPlayed = kActions;
-#endif
-
 // The game driven, and what the soak reads of the belts.
 class ColourMatchRun : public soak::GameRun {
 public:
@@ -67,7 +59,8 @@ TEST(ColourMatchSoak, RandomPlayAlwaysEndsInAWinOrStaysPlayableAndPaysFiftyAWin)
                                    "Machine/Green"};
     int retries = 0, paidFor = 0;
     int coins = run.coins();
-    for (int action = 0; action < kPlayed && !::testing::Test::HasFailure(); ++action) {
+    const int actions = soak::length(2000);
+    for (int action = 0; action < actions && !::testing::Test::HasFailure(); ++action) {
         SCOPED_TRACE(action);
         const vec2 anywhere(float(random() % 1920), float(random() % 1080));
         if (run.shown("Canvas/Win Panel") && chance(30)) {

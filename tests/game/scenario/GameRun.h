@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectPath.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,17 @@
 #include "engine/ui/UiRect.h"
 
 namespace soak {
+
+// How many actions a soak of `actions` plays in this build. Under the address sanitizer (a
+// debug build besides) a frame of the park costs some thirty times more, so there the soaks
+// play half as long.
+inline constexpr int length(int actions) {
+#if defined(__SANITIZE_ADDRESS__)
+    return actions / 2;
+#else
+    return actions;
+#endif
+}
 
 class GameRun {
 public:
@@ -84,6 +96,13 @@ public:
         if (!o) return {960, 540};
         if (auto* rect = o->getComponent<engine::ui::UiRect>()) return rect->screenRect().center();
         return engine::Camera::main()->worldToScreen(o->transform().position());
+    }
+    // Where a finger goes for a world object: the middle of its collider, else its position.
+    engine::vec2 grip(const engine::SceneObject& o) const {
+        const engine::Camera* camera = engine::Camera::main();
+        if (const auto* c = o.getComponent<engine::Collider>())
+            return camera->worldToScreen(engine::vec3(c->bounds().center(), 0.0f));
+        return camera->worldToScreen(o.transform().position());
     }
     int coins() {
         return session_->world().module<engine::Storage>().preferences().getInt("Coins");

@@ -11,20 +11,21 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/Storage.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "game/minigames/matchcard/Check.h"
-#include "tests/game/scenario/SoakPlay.h"
+#include "tests/game/scenario/GameRun.h"
 
 namespace {
 
 using namespace engine;
 using park::Check;
-using soak::SoakRun;
 
 // The table now loaded; the handles read none once a retry or a new start has replaced it.
 struct Table {
@@ -36,11 +37,13 @@ struct Table {
     bool live() const { return first.get() != nullptr; }
 };
 
-class MatchCardSoak {
+// The game driven, and what the soak reads of its table.
+class MatchCardSoak : public soak::GameRun {
 public:
-    explicit MatchCardSoak(SoakRun& run) : run_(run) {}
+    MatchCardSoak() : GameRun(2024) {}
 
-    bool inGame() const { return SceneManager::get().activeSceneName() == "MatchCard"; }
+    bool start() { return open("MatchCard", 150); }
+    bool inGame() const { return scene() == "MatchCard"; }
     // Still on the table `t` (not left, not reloaded).
     bool on(const Table& t) const { return inGame() && t.live(); }
 
@@ -48,23 +51,16 @@ public:
     Table table() {
         Table t;
         for (int i = 0; i < 2 * Check::kPairs; ++i)
-            if (SceneObject* c = run_.find(fmt::format("Table/Card {}", i))) t.cards.push_back(c);
-        t.popUp = run_.find("Canvas/Start Popup");
-        t.win = run_.find("Canvas/Win Panel");
-        t.fail = run_.find("Canvas/Fail Panel");
+            if (SceneObject* c = find(fmt::format("Table/Card {}", i))) t.cards.push_back(c);
+        t.popUp = find("Canvas/Start Popup");
+        t.win = find("Canvas/Win Panel");
+        t.fail = find("Canvas/Fail Panel");
         if (!t.cards.empty()) t.first = t.cards.front();
         for (const char* exit :
              {"Canvas/Win Panel/Continue", "Canvas/Win Panel/Home", "Canvas/Fail Panel/Home"})
-            if (SceneObject* b = run_.find(exit))
+            if (SceneObject* b = find(exit))
                 if (auto* button = b->getComponent<ui::Button>()) button->interactable = false;
         return t;
-    }
-
-    std::optional<vec2> uiPoint(const std::string& path) const {
-        SceneObject* o = run_.find(path);
-        const auto* rect = o ? o->getComponent<ui::UiRect>() : nullptr;
-        if (!rect || !o->activeInHierarchy()) return std::nullopt;
-        return rect->screenRect().center();
     }
 
     static bool faceUp(const SceneObject& card) {
@@ -87,11 +83,11 @@ public:
     // seconds), so that the table can be judged.
     void settle(const Table& t) {
         for (int i = 0; i < 2 && on(t); ++i)
-            run_.frames(1);
+            frames(1);
         for (int i = 0; i < 180 && on(t) &&
                         (turning(t) || Check::doCheck == 2 || waiting(t) != Check::doCheck);
              ++i)
-            run_.frames(1);
+            frames(1);
     }
 
     // "" when the table is in a state a child can go on from, else what is wrong.
@@ -122,34 +118,29 @@ public:
             return "no panel is up and no card can be pressed";
         return {};
     }
-
-private:
-    SoakRun& run_;
 };
 
 TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
     log::Capture logs;
-    SoakRun run;
-    ASSERT_TRUE(run.start("MatchCard"));
-    MatchCardSoak game(run);
+    MatchCardSoak game;
+    ASSERT_TRUE(game.start());
     Table t = game.table();
     ASSERT_EQ(t.cards.size(), std::size_t{14});
-    auto coins = [&] { return run.world().module<Storage>().preferences().getInt("Coins"); };
 
     std::mt19937 random(18);
     std::uniform_real_distribution<float> x(0.0f, 1920.0f), y(0.0f, 1080.0f), chance(0.0f, 1.0f);
     int wins = 0, fails = 0, plays = 1;
     bool paidThisPlay = false, failedThisPlay = false;
-    int balance = coins();
+    int balance = game.coins();
     std::vector<std::string> history;
     const int actions = soak::length(2000);
     for (int action = 0; action < actions && !::testing::Test::HasFailure(); ++action) {
         if (!game.on(t)) {
             // The loading screen of a retry: wait for the new table.
             for (int i = 0; i < 600 && !game.inGame(); ++i)
-                run.frames(1);
+                game.frames(1);
             ASSERT_TRUE(game.inGame()) << "retry came back to the table";
-            run.frames(2);
+            game.frames(2);
             t = game.table();
             ++plays;
             paidThisPlay = failedThisPlay = false;
@@ -160,13 +151,13 @@ TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
         std::string what;
         const float roll = chance(random);
         std::optional<vec2> button;
-        if (t.popUp->activeSelf() && roll < 0.4f) button = game.uiPoint("Canvas/Start Popup/Play");
+        if (t.popUp->activeSelf() && roll < 0.4f) button = game.button("Canvas/Start Popup/Play");
         if ((t.win->activeSelf() || t.fail->activeSelf()) && roll < 0.3f)
-            button = game.uiPoint("Canvas/Fail Panel/Retry");
+            button = game.button("Canvas/Fail Panel/Retry");
         if (t.win->activeSelf() && roll < 0.3f) {
             // A won table has no retry: the child goes on by the carousel's way back in.
-            run.frames(30);
-            ASSERT_TRUE(run.start("MatchCard"));
+            game.frames(30);
+            ASSERT_TRUE(game.start());
             t = game.table();
             ++plays;
             paidThisPlay = failedThisPlay = false;
@@ -174,7 +165,7 @@ TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
         }
         if (button) {
             what = fmt::format("button at ({:.0f}, {:.0f})", button->x, button->y);
-            run.tap(*button);
+            game.tap(*button);
         } else if (roll < 0.75f) {
             // A card: at random, or the pair of the one waiting.
             SceneObject* target = t.cards[random() % t.cards.size()];
@@ -182,22 +173,22 @@ TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
                 for (SceneObject* c : t.cards)
                     if (c->name() != Check::gameobjectsNames[0] &&
                         Check::pictureOf(*c) ==
-                            Check::pictureOf(*run.find("Table/" + Check::gameobjectsNames[0])))
+                            Check::pictureOf(*game.find("Table/" + Check::gameobjectsNames[0])))
                         target = c;
             what = "tap " + target->name();
-            run.tap(run.grip(*target));
+            game.tap(game.grip(*target));
         } else if (roll < 0.9f) {
             const vec2 at(x(random), y(random));
             what = fmt::format("tap ({:.0f}, {:.0f})", at.x, at.y);
-            run.tap(at);
+            game.tap(at);
         } else {
             const vec2 from(x(random), y(random)), to(x(random), y(random));
             what = fmt::format("drag ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", from.x, from.y, to.x,
                                to.y);
-            run.drag(from, to, 1 + static_cast<int>(random() % 6));
+            game.drag(from, to, 1 + static_cast<int>(random() % 6));
         }
         // The guessing child also looks about the tent between taps.
-        if (!remembers) run.frames(static_cast<int>(random() % 150));
+        if (!remembers) game.frames(static_cast<int>(random() % 150));
         history.push_back(what);
         if (history.size() > 6) history.erase(history.begin());
         // A quick child taps again before the table has settled: checked after a later action.
@@ -208,7 +199,7 @@ TEST(MatchCardSoak, RandomPlayAlwaysEndsInAPanelOrGoesOnAndPaysFiftyAWin) {
         const std::string wrong = MatchCardSoak::problems(t);
         ASSERT_EQ(wrong, "") << "after action " << action
                              << ", the last ones: " << fmt::format("{}", fmt::join(history, "; "));
-        const int now = coins();
+        const int now = game.coins();
         if (now != balance) {
             ASSERT_EQ(now - balance, 50) << "after " << what;
             ASSERT_TRUE(t.win->activeSelf()) << "paid without a win";

@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "tests/game/scenario/GameRun.h"
 #include "tests/game/scenario/SoakRun.h"
 
 namespace soak {
@@ -43,17 +44,6 @@ inline std::vector<int> outfits(const SoakRun& run) {
 template <class T>
 const T& pick(const std::vector<T>& from, std::mt19937& random) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
-}
-
-// How many actions a soak of `actions` plays in this build. Under the address sanitizer (a
-// debug build besides) a frame of the park costs some thirty times more, so there the soaks
-// play half as long.
-inline constexpr int length(int actions) {
-#if defined(__SANITIZE_ADDRESS__)
-    return actions / 2;
-#else
-    return actions;
-#endif
 }
 
 enum class Action { Tap, Drag, Panel, Character, Dress, Into, Item };
