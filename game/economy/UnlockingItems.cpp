@@ -115,4 +115,15 @@ void UnlockingItems::contract(const UnlockingItems& self, engine::SceneContract&
     need.single<CoinSystem>();
 }
 
+void UnlockingItems::requireOfferable(const engine::SceneObject& entry, const engine::Collider* own,
+                                      engine::SceneContract& need) {
+    const UnlockingItems* lock = entry.getComponent<UnlockingItems>();
+    if (!own || !lock || lock->isItemUnlocked || !lock->isUsingCollider) return;
+    bool switchesOwn = false;
+    for (const auto& c : lock->myColliders)
+        switchesOwn = switchesOwn || c.get() == own;
+    need.require(!switchesOwn, "its lock to keep its collider on (\"isUsingCollider\" false), "
+                               "or its purchase could never be offered");
+}
+
 } // namespace park

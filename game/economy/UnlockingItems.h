@@ -38,6 +38,10 @@ class UnlockingItems : public engine::Behaviour {
     static bool openOrOfferPurchase(engine::SceneObject& entry);
 
     static void contract(const UnlockingItems& self, engine::SceneContract& need);
+    // The scene check of an entry pressed on its own collider `own`: a lock on it that switched
+    // that collider off could never offer the purchase.
+    static void requireOfferable(const engine::SceneObject& entry, const engine::Collider* own,
+                                 engine::SceneContract& need);
 
     template <class V>
     static void describe(V& v) {

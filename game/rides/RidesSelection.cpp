@@ -37,8 +37,9 @@ void RidesSelection::onRelease() {
     if (name == "Tickets Booth") engine::log::info("Tickets");
 }
 
-void RidesSelection::contract(const RidesSelection&, engine::SceneContract& need) {
-    need.component<engine::Collider>("a collider to be pressed on");
+void RidesSelection::contract(const RidesSelection& self, engine::SceneContract& need) {
+    UnlockingItems::requireOfferable(
+        self.object(), need.component<engine::Collider>("a collider to be pressed on"), need);
 }
 
 } // namespace park

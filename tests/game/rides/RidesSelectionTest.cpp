@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/SceneManager.h"
 #include "game/economy/UnlockingItems.h"
 #include "game/rides/RidesSelection.h"
@@ -80,4 +81,23 @@ TEST_F(RidesMenuTest, ALockedRideOffersItsPurchaseAndOpensOnceBought) {
     pressAndRelease({2, 0});
     EXPECT_EQ(lines("I Want Purchase This Item"), 1);
     EXPECT_EQ(LoadingScene::SceneNumber, 7);
+}
+
+// A ride is bought by a tap on its own collider: a lock that switched it off is refused.
+TEST_F(RidesMenuTest, ALockThatWouldSwitchItsColliderOffIsRefusedByTheSceneCheck) {
+    for (const bool switchesOwn : {false, true}) {
+        SCOPED_TRACE(switchesOwn ? "switches it off" : "keeps it on");
+        SceneObject& building = placeAt(tw, "Roller Coaster", {2, 0});
+        auto& collider = building.addComponent<BoxCollider>();
+        auto& lock = building.addComponent<park::UnlockingItems>();
+        lock.priceForUnlock = 150;
+        lock.myColliders = {&collider};
+        lock.isUsingCollider = switchesOwn;
+        building.addComponent<park::RidesSelection>();
+        bool refused = false;
+        for (const LoadIssue& i : checkContracts("Rides Menu", {&building}))
+            refused = refused || i.message.find("isUsingCollider") != std::string::npos;
+        EXPECT_EQ(refused, switchesOwn);
+        tw->destroyNow(&building);
+    }
 }
