@@ -90,16 +90,17 @@ void BallJump::onUpdate() {
     if (Platforms::oneTime) return;
     engine::SceneObject* cam = camera.get();
     const engine::SceneObject* panel = failPanel.get();
+    const engine::SceneObject* b = ball.get();
     if (check1_ && cam && !(panel && panel->activeSelf())) {
         f_ += difficultyIncrement;
         cam->transform().setPosition({f_, cam->transform().position().y, -10.0f});
-        const engine::SceneObject* b = ball.get();
         const bool ahead = b && b->transform().position().x > f_ + kAhead;
         for (const auto& button : jumpBtns)
             if (engine::ui::Button* jb = button.get()) jb->interactable = !ahead;
     }
     const float camX = cam ? cam->transform().position().x : f_;
-    if (const engine::SceneObject* b = world().find("ball")) {
+    // The ball is "ball" by contract: its own handle, not a search of the scene every frame.
+    if (b && b->activeInHierarchy()) {
         const engine::vec3 at = b->transform().position();
         if (at.x < camX - kBehind) {
             hideJumpButtons();

@@ -60,8 +60,6 @@ class BallJump : public engine::Behaviour, public engine::SceneInstance<BallJump
     void Retry();
 
     bool scrolling() const { return check1_; }
-    bool started() const { return startthegame_; }
-    float cameraX() const { return f_; }
     // The fail panel shows, or will in a moment: the game is lost.
     bool failed() const;
     // Hides the jump buttons, "Canvas" children 0 and 1.

@@ -23,7 +23,6 @@ engine::Transform* firstChild(engine::Transform* t) {
 void Platforms::onCreate() {
     barFloat = 0.0f;
     oneTime = false;
-    f_ = kBarStep;
 }
 
 engine::SpriteRenderer* Platforms::bar() const {
@@ -39,7 +38,7 @@ void Platforms::onCollisionBegin(engine::Collider&) {
     if (const BallJump* controller = BallJump::instance.get(); controller && controller->failed())
         return;
     BallJump::check = true;
-    barFloat += f_;
+    barFloat += kBarStep;
     if (engine::SpriteRenderer* fill = bar()) fill->size = {barFloat, fill->size.y};
     ++i_;
 }

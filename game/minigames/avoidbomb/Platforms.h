@@ -57,7 +57,6 @@ private:
     void win();
     void leaveWon();
 
-    float f_ = kBarStep;
     int i_ = 0;
 };
 

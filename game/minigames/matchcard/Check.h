@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/minigames/flow/MiniGameFlow.h"
 
 namespace park {
 
@@ -19,7 +20,7 @@ class Check : public engine::Behaviour {
     ENGINE_COMPONENT(Check, engine::Behaviour)
 
     static constexpr int kPairs = 7;
-    static constexpr float kBarStart = 5.39f;
+    static constexpr float kBarStart = minigame::kBarLength; // a full bar
     // Per frame, not per second: a full bar lasts just under six thousand frames.
     static constexpr float kBarStep = 0.0009f;
     static constexpr int kBackInFront = 2;

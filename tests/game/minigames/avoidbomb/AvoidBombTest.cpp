@@ -216,6 +216,40 @@ TEST_F(AvoidBombTest, ABombBlowsTheBallUpAndASecondLaterStopsTimeAndReportsTheFa
     EXPECT_EQ(LoadingScene::SceneNumber, 13);
 }
 
+TEST(AvoidBombBombs, OnlyTheBallSetsABombOff) {
+    const struct {
+        const char* what;
+        bool byBall;
+    } cases[] = {
+        {"another body passing through", false},
+        {"the ball, by a collider on a child of its body", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AvoidBombTrack t;
+        const vec2 at{AvoidBombTrack::kFirstX + AvoidBombTrack::kSpacing, 1.0f};
+        park::BombTrigger& bomb = t.addBomb(at);
+        t.controller->StartGamePlay();
+        t.tw.frames(5);
+        if (c.byBall) {
+            t.tw->destroyNow(t.ball->getComponent<CircleCollider>());
+            t.tw.object("Shell", &t.ball->transform())
+                .addComponent<CircleCollider>()
+                .setRadius(0.3f);
+            t.moveBall(at);
+        } else {
+            SceneObject& crate = placeAt(t.tw, "Crate", at);
+            crate.addComponent<RigidBody>();
+            crate.addComponent<CircleCollider>().setRadius(0.3f);
+        }
+        t.tw.frames(2);
+        EXPECT_EQ(bomb.blown(), c.byBall);
+        EXPECT_EQ(t.tw->find("ball") == nullptr, c.byBall);
+        EXPECT_EQ(t.played(),
+                  c.byBall ? std::vector<std::string>{"b"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(AvoidBombTest, TwoBombsMetAtOnceFailTheGameOnce) {
     // Two bombs side by side that the ball meets in one step.
     park::BombTrigger& left = addBomb({kFirstX + kSpacing - 0.2f, 1.0f});

@@ -9,13 +9,10 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneContract.h"
-#include "engine/storage/Preferences.h"
-#include "engine/storage/Storage.h"
-#include "engine/ui/Text.h"
 #include "game/audio/AudioSounds.h"
-#include "game/economy/CoinSystem.h"
 #include "game/minigames/matchcard/Check.h"
-#include "tests/game/minigames/MinigamesFixture.h"
+#include "tests/game/economy/EconomyFixture.h"
+#include "tests/game/kits/CameraKit.h"
 
 namespace parktest {
 
@@ -25,8 +22,7 @@ namespace parktest {
 // the win and fail panels, the mini-game clips, the wallet and three celebration particles.
 // Built inactive and shown at once, so every card's start runs in one batch; not started.
 // One world at a time: a table of cases makes one per case.
-struct MatchCardTable : GameWorld, CameraKit, SoundsKit {
-    analytics::MemoryAnalytics& analytics = tw->module<analytics::Analytics>().useMemory();
+struct MatchCardTable : Economy, CameraKit {
     std::vector<SceneObject*> cards;
     SpriteRenderer* bar = nullptr;
     SceneObject* popUp = nullptr;
@@ -34,7 +30,7 @@ struct MatchCardTable : GameWorld, CameraKit, SoundsKit {
     SceneObject* nextButton = nullptr;
     std::vector<ParticleSystem*> particles;
 
-    MatchCardTable() : CameraKit(tw), SoundsKit(tw) {
+    MatchCardTable() : CameraKit(tw) {
         for (const char* clip : {"cardflip", "matchcard"})
             AudioClipLibrary::add(AudioClip{clip, std::string("sounds/") + clip + ".wav", 0.3f});
         sprite("cards_back", 120, 160);
@@ -64,19 +60,6 @@ struct MatchCardTable : GameWorld, CameraKit, SoundsKit {
         }
     }
 
-    // "Coins Panel" with its texts; the balance starts at `coins`.
-    void addWallet(int coins = 0) {
-        prefs().setInt("Coins", coins);
-        SceneObject& panel = tw.object("Coins Panel");
-        auto& text = tw.object("Coins Text", &panel.transform()).addComponent<ui::Text>();
-        SceneObject& floating = tw.object("Coins Label", &panel.transform());
-        auto& label = floating.addComponent<ui::Text>();
-        floating.setActive(false);
-        auto& wallet = panel.addComponent<park::CoinSystem>();
-        wallet.coinsText = &text;
-        wallet.custumAnimationText = &label;
-    }
-    Preferences& prefs() { return tw->module<Storage>().preferences(); }
     int coins() { return prefs().getInt("Coins"); }
 
     // The table, its cards shown (and created) together; `spoil` may change a card's settings
