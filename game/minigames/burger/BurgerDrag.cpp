@@ -45,12 +45,6 @@ bool isTopBun(const engine::SceneObject& o) {
     return o.name() == "top" || o.name() == "top(Clone)";
 }
 
-engine::SpriteRenderer* barFill() {
-    engine::SceneObject* bar = engine::World::current().find(kBar);
-    if (bar == nullptr || bar->transform().childCount() <= kBarFill) return nullptr;
-    return bar->transform().child(kBarFill)->object().getComponent<engine::SpriteRenderer>();
-}
-
 } // namespace
 
 void BurgerDrag::onCreate() {
@@ -147,7 +141,7 @@ void BurgerDrag::miss(engine::SceneObject& ingredient, float stackTopX) {
 }
 
 void BurgerDrag::growBar() {
-    engine::SpriteRenderer* fill = barFill();
+    engine::SpriteRenderer* fill = minigame::barFill(world(), kBar, kBarFill);
     if (fill == nullptr) return;
     fill->size = {minigame::kBarWidth, std::max(fill->size.y, 0.0f) + forBar_};
 }

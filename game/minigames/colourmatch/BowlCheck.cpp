@@ -17,12 +17,6 @@ namespace {
 constexpr const char* kBar = "BarEmpty";
 constexpr const char* kTimer = "Sounds";
 
-engine::SpriteRenderer* barFill(engine::World& world) {
-    engine::SceneObject* bar = world.find(kBar);
-    if (!bar || bar->transform().childCount() < 1) return nullptr;
-    return bar->transform().child(0)->object().getComponent<engine::SpriteRenderer>();
-}
-
 } // namespace
 
 void BowlCheck::onCreate() {
@@ -41,7 +35,7 @@ void BowlCheck::onCollisionBegin(engine::Collider& other) {
 }
 
 void BowlCheck::score(engine::SceneObject& blob) {
-    engine::SpriteRenderer* fill = barFill(world());
+    engine::SpriteRenderer* fill = minigame::barFill(world(), kBar, 0);
     // Without its bar the game still counts, so it can still be won.
     const float height = fill ? fill->size.y : barIncerement;
     const float v = height + kStep;

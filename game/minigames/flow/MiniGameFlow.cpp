@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/AnalyticsVantor.h"
 #include "game/ads/GamePlayButtonStatus.h"
@@ -39,6 +40,12 @@ void burst(engine::World& world, Particles particles, std::string timerName, std
 }
 
 } // namespace
+
+engine::SpriteRenderer* barFill(engine::World& world, const std::string& bar, int index) {
+    engine::SceneObject* o = world.find(bar);
+    if (o == nullptr || o->transform().childCount() <= index) return nullptr;
+    return o->transform().child(index)->object().getComponent<engine::SpriteRenderer>();
+}
 
 void celebrate(engine::World& world, const Particles& particles, const std::string& timerName) {
     if (particles.empty() || !particles.front()) return;

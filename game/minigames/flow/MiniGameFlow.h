@@ -7,8 +7,9 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class SpriteRenderer;
 class World;
-}
+} // namespace engine
 
 // What every carousel game does around its own play: the win (once), its celebration, the
 // fail, and the panel buttons that leave. Each game calls these with its own texts and numbers.
@@ -20,6 +21,9 @@ inline constexpr float kBarLength = 5.39f;
 inline constexpr float kBarWidth = 0.52f;
 
 using Particles = std::vector<engine::Ref<engine::ParticleSystem>>;
+
+// The bar's fill: the sprite on child `index` of the object named `bar`; none if either is missing.
+engine::SpriteRenderer* barFill(engine::World& world, const std::string& bar, int index);
 
 // Three bursts on a loop, timed by tweens of the named object's local x to 0 (0.2 s, 1 s,
 // 1.8 s, 2 s), until the scene goes. Nothing runs when the first entry is not set.

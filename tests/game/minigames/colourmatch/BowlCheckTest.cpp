@@ -197,14 +197,6 @@ TEST(ColourMatchContract, TheBowlsNamesEachAuthoringFault) {
         SCOPED_TRACE(c.fault);
         ColourMatchScene f;
         c.spoil(f);
-        std::vector<std::string> needs;
-        for (const LoadIssue& i : checkContracts("Test", f.roots()))
-            if (i.message.find("BowlCheck") != std::string::npos) needs.push_back(i.message);
-        if (!c.need) {
-            EXPECT_TRUE(needs.empty()) << needs.front();
-            continue;
-        }
-        ASSERT_FALSE(needs.empty());
-        EXPECT_NE(needs.front().find(c.need), std::string::npos) << needs.front();
+        ColourMatchScene::expectFirstNeed(f.needsOf({"BowlCheck"}), c.need);
     }
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/analytics/Analytics.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneContract.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
@@ -195,11 +198,28 @@ struct ColourMatchScene : GameWorld, InColourMatch, CameraKit, SoundsKit {
     void hit(park::BowlCheck& bowl, SceneObject& blob) {
         bowl.onCollisionBegin(*blob.getComponent<Collider>());
     }
-    std::vector<SceneObject*> roots() {
-        std::vector<SceneObject*> out;
+    // The unmet needs of the scene as it stands that name one of `types`.
+    std::vector<std::string> needsOf(std::initializer_list<std::string_view> types) {
+        std::vector<SceneObject*> roots;
         for (const auto& r : tw->scene().roots())
-            out.push_back(r.get());
+            roots.push_back(r.get());
+        std::vector<std::string> out;
+        for (const LoadIssue& i : checkContracts("Test", roots))
+            for (std::string_view type : types)
+                if (i.message.find(type) != std::string::npos) {
+                    out.push_back(i.message);
+                    break;
+                }
         return out;
+    }
+    // None when `need` is null, else the first names it.
+    static void expectFirstNeed(const std::vector<std::string>& needs, const char* need) {
+        if (!need) {
+            EXPECT_TRUE(needs.empty()) << needs.front();
+            return;
+        }
+        ASSERT_FALSE(needs.empty());
+        EXPECT_NE(needs.front().find(need), std::string::npos) << needs.front();
     }
     int eventsNamed(const std::string& event) {
         int n = 0;

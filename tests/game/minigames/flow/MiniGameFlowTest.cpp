@@ -145,6 +145,13 @@ TEST_F(MiniGameFlowTest, AFailIsReported) {
               (analytics::Parameters{{"GameFailed", "Mini Game Burger Fail"}}));
 }
 
+TEST_F(MiniGameFlowTest, AFailAsksTheAdsForOneInterstitial) {
+    addFacade();
+    adServices().journal().clear();
+    minigame::reportFail("Mini Game Burger Fail");
+    EXPECT_EQ(adServices().journal().count("show", ads::AdKind::Interstitial), 1);
+}
+
 TEST_F(MiniGameFlowTest, LeavingAndRetryingRestoreTimeAndLoadTheRightScene) {
     const struct {
         const char* what;
