@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneContract.h"
+#include "game/minigames/flow/MiniGameFlow.h"
 #include "game/minigames/hammerhit/HammerHit.h"
 
 namespace park {
@@ -10,9 +11,7 @@ namespace park {
 void BarCheck::onStart() {
     width = 0.0f;
     // Found once: the scene is whole by the first start.
-    if (engine::SceneObject* bar = world().find(kBar))
-        if (engine::Transform* c = bar->transform().child(0))
-            fill_ = c->object().getComponent<engine::SpriteRenderer>();
+    fill_ = minigame::barFill(world(), kBar, 0);
 }
 
 void BarCheck::onUpdate() {
