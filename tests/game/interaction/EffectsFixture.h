@@ -10,6 +10,7 @@
 #include "engine/scene/SceneContract.h"
 #include "engine/testing/TempFolder.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/kits/ContractKit.h"
 
 namespace parktest {
 
@@ -39,19 +40,6 @@ struct EffectsTest : GameTest {
                 { "type": "LineRenderer", "sortingOrder": 2 } ],
             "children": [ { "name": "Start" }, { "name": "Middle", "position": [0, -1, 0] },
                           { "name": "End" } ] })");
-    }
-
-    // What the contracts of the objects under `root` say they miss.
-    static std::vector<std::string> needs(SceneObject& root) {
-        std::vector<std::string> out;
-        for (const LoadIssue& i : checkContracts("Test", {&root}))
-            out.push_back(i.message);
-        return out;
-    }
-    static bool mentions(const std::vector<std::string>& lines, const std::string& part) {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "game/audio/Soundsss.h"
 #include "game/minigames/balltoss/Count.h"
 #include "game/minigames/balltoss/TestBallDrag.h"
+#include "tests/game/kits/ContractKit.h"
 #include "tests/game/minigames/MinigamesFixture.h"
 
 namespace parktest {
@@ -116,18 +117,6 @@ struct BallTossTest : MinigamesTest {
         }
         tw.touchUp(0);
         tw.frame();
-    }
-
-    static std::vector<std::string> needs(SceneObject& root) {
-        std::vector<std::string> out;
-        for (const LoadIssue& i : checkContracts("Test", {&root}))
-            out.push_back(i.message);
-        return out;
-    }
-    static bool mentions(const std::vector<std::string>& lines, const std::string& part) {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
     }
 
 private:
